@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/content/Asset.h"
+
+namespace engine {
+
+// Assets by name under the content's Resources folder: Resources::Load<SettingsData>("SettingsData")
+// reads Resources/SettingsData.json once and keeps it. Failures are logged and give null.
+class Resources {
+public:
+    static void SetRoot(const std::string& directory);
+    static const std::string& Root();
+
+    template <class T> static T* Load(const std::string& name) {
+        return static_cast<T*>(LoadTyped(name, typeid(T)));
+    }
+    static Asset* LoadAny(const std::string& name);
+    // Every asset of type T (or derived) in the Resources folder, in name order.
+    template <class T> static std::vector<T*> LoadAll() {
+        std::vector<T*> out;
+        for (Asset* a : LoadAllOf(typeid(T))) out.push_back(static_cast<T*>(a));
+        return out;
+    }
+    // The one asset of type T; logs an error when there is none or more than one (and gives the first).
+    template <class T> static T* LoadSingle() { return static_cast<T*>(LoadSingleOf(typeid(T))); }
+
+    // Assets made in code (procedural meshes, default materials) join the same name space.
+    static Asset* Add(const std::string& name, std::unique_ptr<Asset> asset);
+    static bool Exists(const std::string& name);
+    static void Clear();
+
+    static Asset* LoadTyped(const std::string& name, std::type_index type);
+    static std::vector<Asset*> LoadAllOf(std::type_index type);
+    static Asset* LoadSingleOf(std::type_index type);
+};
+
+}  // namespace engine
