@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -57,10 +58,19 @@ struct WriteContext {
 
 // Instantiate's map from originals to their copies; references to anything outside stay as they are.
 struct CopyContext {
-    std::unordered_map<const void*, void*> map;
+    std::unordered_map<const SceneObject*, SceneObject*> objects;
+    std::unordered_map<const Component*, Component*> components;
+    SceneObject* Map(SceneObject* original) const {
+        auto it = objects.find(original);
+        return it == objects.end() ? original : it->second;
+    }
+    Transform* Map(Transform* original) const {
+        return original ? &Map(&original->gameObject())->transform() : nullptr;
+    }
     template <class T> T* Map(T* original) const {
-        auto it = map.find(original);
-        return it == map.end() ? original : static_cast<T*>(it->second);
+        if (!original) return nullptr;
+        auto it = components.find(static_cast<Component*>(original));
+        return it == components.end() ? original : dynamic_cast<T*>(it->second);
     }
 };
 
@@ -191,8 +201,9 @@ template <> struct Codec<glm::quat> : PlainCopy<glm::quat> {
         if (ReadFloats(j, e, 3, ctx)) v = EulerToQuat({e[0], e[1], e[2]});
     }
     static void Write(const glm::quat& v, json& j, WriteContext&) {
-        const glm::vec3 e = QuatToEuler(v);
-        j = json::array({e.x, e.y, e.z});
+        // Rounded so that reading and writing again gives the same text.
+        const glm::vec3 e = glm::round(QuatToEuler(v) * 1e4f) / 1e4f;
+        j = json::array({e.x == 0 ? 0.0f : e.x, e.y == 0 ? 0.0f : e.y, e.z == 0 ? 0.0f : e.z});
     }
 };
 

@@ -150,8 +150,7 @@ public:
     template <class A> TypeBuilder& Method(const char* name, void (T::*method)(A)) {
         using Arg = std::decay_t<A>;
         info_.methods.push_back({name, [method](void* o, const MethodArg& a) {
-                                     if (auto* v = std::get_if<Arg>(&a)) (static_cast<T*>(o)->*method)(*v);
-                                     else (static_cast<T*>(o)->*method)(Arg{});
+                                     (static_cast<T*>(o)->*method)(ArgAs<Arg>(a));
                                  }});
         return *this;
     }

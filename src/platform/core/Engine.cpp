@@ -327,6 +327,10 @@ void Engine::OnReparented(SceneObject& object, Scene* targetScene) {
         if (Component* c = ref.get(); c && c->created_) c->OnTransformParentChanged();
 }
 
+void Engine::LinkDetached(SceneObject& child, SceneObject& parent) {
+    child.transform_.AttachTo(&parent.transform_);
+}
+
 // ---------------------------------------------------------------- destroying
 
 void Engine::RequestDestroy(SceneObject* object, float delay) {

@@ -76,6 +76,8 @@ public:
     void DestroyNow(SceneObject* object);           // immediate, with hooks
     void AttachToWorld(SceneObject& root, Transform* parent, Scene* scene = nullptr);
     void OnReparented(SceneObject& object, Scene* targetScene);
+    // Links two objects that are outside every scene (content building); no hooks run.
+    static void LinkDetached(SceneObject& child, SceneObject& parent);
     void AddRoot(Scene& scene, SceneObject& root, int index = -1);
     void RemoveRoot(SceneObject& root);
     // Runs OnCreate/OnEnable for a batch of roots that just entered the world, all before any OnStart.

@@ -1,0 +1,176 @@
+#include "platform/content/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "platform/content/Registry.h"
+#include "platform/content/SceneJson.h"
+#include "platform/content/Template.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+struct Store {
+    std::string root = "content/Resources";
+    std::unordered_map<std::string, std::unique_ptr<Asset>> assets;  // null entries: failed loads
+    std::map<std::string, std::string> typeIndex;                    // name -> type, built on demand
+    bool indexed = false;
+};
+Store& S() {
+    static Store store;
+    return store;
+}
+
+std::unique_ptr<Asset> ReadAsset(const std::string& name, const std::string& file) {
+    const json j = ReadJsonFile(file);
+    if (j.is_null()) return nullptr;
+    ReadContext ctx;
+    ctx.file = file;
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string()) {
+        ctx.Error("an asset file needs a \"type\"");
+        return nullptr;
+    }
+    const std::string typeName = j["type"].get<std::string>();
+    if (typeName == "Template") {
+        SceneObject* root = ReadTemplateRoot(j, ctx);
+        if (!root) return nullptr;
+        auto t = std::make_unique<Template>();
+        t->SetRoot(root);
+        t->SetName(name);
+        return t;
+    }
+    const TypeInfo* info = Registry::Find(typeName);
+    if (!info || !info->makeAsset) {
+        auto scope = ctx.Enter("type");
+        ctx.Error("'" + typeName + "' is not an asset type");
+        return nullptr;
+    }
+    std::unique_ptr<Asset> asset = info->makeAsset();
+    asset->SetName(name);
+    info->ReadFields(j, info->fromObject(asset.get()), ctx);
+    ReferenceScope none;
+    ctx.ResolveAll(none);
+    return asset;
+}
+
+void BuildIndex() {
+    Store& s = S();
+    if (s.indexed) return;
+    s.indexed = true;
+    std::error_code ec;
+    if (!fs::is_directory(s.root, ec)) return;
+    for (auto it = fs::recursive_directory_iterator(s.root, ec); it != fs::recursive_directory_iterator(); ++it) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        std::string name = fs::relative(it->path(), s.root).replace_extension().generic_string();
+        const json j = ReadJsonFile(it->path().string());
+        if (j.is_object() && j.contains("type") && j["type"].is_string()) s.typeIndex[name] = j["type"];
+    }
+}
+}  // namespace
+
+void Resources::SetRoot(const std::string& directory) {
+    Clear();
+    S().root = directory;
+}
+
+const std::string& Resources::Root() { return S().root; }
+
+Asset* Resources::LoadAny(const std::string& name) {
+    Store& s = S();
+    if (auto it = s.assets.find(name); it != s.assets.end()) return it->second.get();
+    const std::string file = (fs::path(s.root) / (name + ".json")).string();
+    std::unique_ptr<Asset> asset;
+    if (name.find("..") != std::string::npos || fs::path(name).is_absolute()) {
+        Log::Err("Resource name '", name, "' leaves the Resources folder");
+    } else if (!fs::exists(file)) {
+        Log::Err("Resource '", name, "' not found (", file, ")");
+    } else {
+        asset = ReadAsset(name, file);
+        if (asset) {
+            asset->SetResourceName(name);
+            asset->OnLoaded();
+        }
+    }
+    Asset* raw = asset.get();
+    s.assets[name] = std::move(asset);
+    return raw;
+}
+
+Asset* Resources::LoadTyped(const std::string& name, std::type_index type) {
+    Asset* asset = LoadAny(name);
+    if (!asset) return nullptr;
+    const TypeInfo* wanted = Registry::Find(type);
+    const bool matches = type == std::type_index(typeid(Asset)) ||
+                         (wanted && wanted->isInstance ? wanted->isInstance(asset)
+                                                       : std::type_index(typeid(*asset)) == type);
+    if (!matches) {
+        const TypeInfo* actual = Registry::OfObject(*asset);
+        Log::Err("Resource '", name, "' is a ", actual ? actual->name : std::string("Template"), ", not a ",
+                 wanted ? wanted->name : std::string(type.name()));
+        return nullptr;
+    }
+    return asset;
+}
+
+std::vector<Asset*> Resources::LoadAllOf(std::type_index type) {
+    BuildIndex();
+    const TypeInfo* wanted = Registry::Find(type);
+    std::vector<Asset*> out;
+    for (auto& [name, typeName] : S().typeIndex) {
+        bool candidate;
+        if (typeName == "Template") {
+            candidate = type == std::type_index(typeid(Template));
+        } else {
+            const TypeInfo* info = Registry::Find(typeName);
+            if (!info || !info->makeAsset || !wanted || !wanted->isInstance) continue;
+            auto probe = info->makeAsset();
+            candidate = wanted->isInstance(probe.get());
+        }
+        if (!candidate) continue;
+        if (Asset* a = LoadAny(name)) out.push_back(a);
+    }
+    return out;
+}
+
+Asset* Resources::LoadSingleOf(std::type_index type) {
+    auto all = LoadAllOf(type);
+    const TypeInfo* info = Registry::Find(type);
+    const std::string typeName = info ? info->name : type.name();
+    if (all.empty()) {
+        Log::Err("No ", typeName, " asset in ", S().root);
+        return nullptr;
+    }
+    if (all.size() > 1) Log::Err(all.size(), " ", typeName, " assets in ", S().root, "; using ", all[0]->resourceName());
+    return all[0];
+}
+
+Asset* Resources::Add(const std::string& name, std::unique_ptr<Asset> asset) {
+    asset->SetResourceName(name);
+    if (asset->name().empty()) asset->SetName(name);
+    Asset* raw = asset.get();
+    S().assets[name] = std::move(asset);
+    return raw;
+}
+
+bool Resources::Exists(const std::string& name) {
+    if (auto it = S().assets.find(name); it != S().assets.end() && it->second) return true;
+    return fs::exists(fs::path(S().root) / (name + ".json"));
+}
+
+void Resources::Clear() {
+    S().assets.clear();
+    S().typeIndex.clear();
+    S().indexed = false;
+}
+
+Asset* LoadAssetForField(const std::string& name, std::type_index type, ReadContext& ctx) {
+    Asset* asset = Resources::LoadTyped(name, type);
+    if (!asset) ctx.Error("asset '" + name + "' could not be loaded");
+    return asset;
+}
+
+}  // namespace engine
