@@ -1,1 +1,44 @@
-int main() { return 0; }
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "app/FrontEnds.h"
+#include "app/ContentCheck.h"
+
+namespace {
+std::string DefaultContentDir() {
+    if (const char* dir = std::getenv("MUZZLERUSH_CONTENT_DIR")) return dir;
+    return MUZZLE_CONTENT_DIR;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    AppOptions options;
+    options.contentDir = DefaultContentDir();
+    if (const char* dir = std::getenv("MUZZLERUSH_DATA_DIR")) options.dataDir = dir;
+    bool validate = false;
+
+    CLI::App app{"Muzzle Rush"};
+    app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
+    app.add_flag("--autoplay", options.autoplay, "Let the autopilot play");
+    app.add_option("--frames", options.frames, "Frames to run (headless) or to render before a screenshot");
+    app.add_option("--levels", options.levels, "Levels the autopilot plays");
+    app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    app.add_option("--data-dir", options.dataDir, "Folder of the player's record");
+    app.add_option("--content-dir", options.contentDir, "Folder of the game's content");
+    app.add_option("--sample", options.sample, "Fixed A/B answer, NAME or NAME=yes|no");
+    app.add_option("--screenshot", options.screenshot, "Render, write this PNG and quit");
+    app.add_option("--scene", options.scene, "Start in this scene file (relative to the content folder)");
+    app.add_option("--size", [&options](const CLI::results_t& r) {
+        return r.size() == 2 && CLI::detail::lexical_cast(r[0], options.width) &&
+               CLI::detail::lexical_cast(r[1], options.height);
+    }, "Window or picture size in pixels")->expected(2);
+    app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
+    CLI11_PARSE(app, argc, argv);
+
+    if (validate) return ValidateContent(options.contentDir);
+    if (!options.screenshot.empty()) return RunScreenshot(options);
+    if (options.headless) return RunHeadless(options);
+    return RunWindowed(options);
+}
