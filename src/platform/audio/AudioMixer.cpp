@@ -1,0 +1,158 @@
+#include "platform/audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+
+AudioMixer& AudioMixer::Get() { return Engine::Get().System<AudioMixer>(); }
+
+AudioMixer::~AudioMixer() { CloseDevice(); }
+
+bool AudioMixer::OpenDevice() {
+    if (device_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warn("No sound device (", SDL_GetError(), "); sound is mixed without output");
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 1;
+    want.samples = 512;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to what the device takes
+    if (!device_) {
+        Log::Warn("Could not open the sound device (", SDL_GetError(), "); sound is mixed without output");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioMixer::CloseDevice() {
+    if (!device_) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+}
+
+AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
+    if (!id) return nullptr;
+    for (Voice& v : voices_)
+        if (v.id == id) return &v;
+    return nullptr;
+}
+
+const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const { return const_cast<AudioMixer*>(this)->Find(id); }
+
+AudioMixer::VoiceId AudioMixer::Start(const std::shared_ptr<const std::vector<float>>& samples, AudioSource* source,
+                                      float volume, bool followsSourceLoop) {
+    if (!samples || samples->empty()) return 0;
+    Voice* slot = nullptr;
+    for (Voice& v : voices_)
+        if (!v.id) {
+            slot = &v;
+            break;
+        }
+    if (!slot)  // every voice busy: the oldest gives way
+        slot = &*std::min_element(voices_.begin(), voices_.end(), [](auto& a, auto& b) { return a.id < b.id; });
+    *slot = Voice{};
+    slot->id = ++lastId_;
+    slot->samples = samples;
+    slot->source = source;
+    slot->hadSource = source != nullptr;
+    slot->volume = volume;
+    slot->followsLoop = followsSourceLoop;
+    return slot->id;
+}
+
+void AudioMixer::Stop(VoiceId id) {
+    if (Voice* v = Find(id)) *v = Voice{};
+}
+
+void AudioMixer::StopAllOf(const AudioSource* source) {
+    for (Voice& v : voices_)
+        if (v.id && v.source.Raw() == source) v = Voice{};
+}
+
+bool AudioMixer::Playing(VoiceId id) const { return Find(id) != nullptr; }
+
+double AudioMixer::Position(VoiceId id) const {
+    const Voice* v = Find(id);
+    return v ? v->position : 0;
+}
+
+int AudioMixer::activeVoices() const {
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return v.id != 0; }));
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+    std::fill(out, out + frames, 0.f);
+    for (Voice& v : voices_) {
+        if (!v.id) continue;
+        const AudioSource* src = v.source.get();
+        if (v.hadSource && !src) {  // its source was destroyed
+            v = Voice{};
+            continue;
+        }
+        const float gain = v.volume * masterVolume * (src ? (src->mute ? 0.f : src->volume) : 1.f);
+        const double rate = src ? std::max(0.f, src->pitch) : 1.0;
+        const bool loop = v.followsLoop && src && src->loop;
+        const std::vector<float>& s = *v.samples;
+        const double size = static_cast<double>(s.size());
+        for (int i = 0; i < frames; ++i) {
+            const size_t index = static_cast<size_t>(v.position);
+            const double frac = v.position - static_cast<double>(index);
+            const float a = s[index];
+            const float b = index + 1 < s.size() ? s[index + 1] : (loop ? s[0] : 0.f);
+            out[i] += static_cast<float>(a + (b - a) * frac) * gain;
+            v.position += rate;
+            if (v.position >= size) {
+                if (!loop) {
+                    v = Voice{};
+                    break;
+                }
+                v.position = std::fmod(v.position, size);
+            }
+        }
+    }
+    for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+}
+
+void AudioMixer::StartRecording() {
+    recorded_.clear();
+    recording_ = true;
+}
+
+std::vector<float> AudioMixer::StopRecording() {
+    recording_ = false;
+    return std::move(recorded_);
+}
+
+void AudioMixer::OnEndFrame() {
+    int frames;
+    if (device_) {
+        const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / sizeof(float));
+        frames = static_cast<int>(latencySeconds * kSampleRate) - queued;
+    } else {
+        const double wanted = Time::unscaledDeltaTime() * static_cast<double>(kSampleRate) + carry_;
+        frames = static_cast<int>(std::floor(wanted));
+        carry_ = wanted - frames;
+    }
+    if (frames <= 0) return;
+    if (scratch_.size() < static_cast<size_t>(frames)) scratch_.resize(static_cast<size_t>(frames));
+    Mix(scratch_.data(), frames);
+    if (device_) SDL_QueueAudio(device_, scratch_.data(), static_cast<uint32_t>(frames * sizeof(float)));
+    if (recording_) recorded_.insert(recorded_.end(), scratch_.begin(), scratch_.begin() + frames);
+}
+
+}  // namespace engine
