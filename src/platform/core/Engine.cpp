@@ -14,6 +14,7 @@ constexpr double kTimeEpsilon = 1e-6;
 
 struct Engine::RoutineEntry {
     uint64_t id = 0;
+    uint64_t parent = 0;  // the routine that awaits this one, if any
     Component* host = nullptr;
     std::shared_ptr<LifeBlock> hostLife;
     Routine::Handle handle;
@@ -68,11 +69,40 @@ Engine::~Engine() {
     if (current == this) current = nullptr;
 }
 
-void Engine::DestroyAllObjects() {
-    for (auto& scene : scenes_) {
-        auto roots = scene->roots_;
-        for (SceneObject* root : roots) DestroyTree(root);
+void Engine::DestroyAllObjects() { ClearScenes(true); }
+
+// Destroys the roots of the loaded scenes (the persistent one only when asked), also the ones that hooks make
+// while this runs. Hooks that keep making objects cannot hold it up: after a few passes the rest go without hooks.
+void Engine::ClearScenes(bool includePersistent) {
+    constexpr int kPasses = 8;
+    for (int pass = 0;; ++pass) {
+        bool any = false;
+        for (size_t i = 0; i < scenes_.size(); ++i) {
+            Scene& scene = *scenes_[i];
+            if ((&scene == persistent_ && !includePersistent) || scene.roots_.empty()) continue;
+            any = true;
+            auto roots = scene.roots_;
+            if (pass == kPasses) {
+                Log::Err("Objects kept being made while scene '", scene.name(), "' was cleared; removed without hooks");
+                for (SceneObject* root : roots) DeleteWithoutHooks(root);
+            } else {
+                for (SceneObject* root : roots) DestroyTree(root);
+            }
+        }
+        if (!any || pass == kPasses) return;
     }
+}
+
+void Engine::DeleteWithoutHooks(SceneObject* root) {
+    std::vector<Component*> all;
+    root->GetComponentsInChildren(true, all);
+    for (Component* c : all) {
+        RemoveFromLists(*c);
+        StopRoutinesOf(*c);
+        CancelInvokes(*c, nullptr);
+    }
+    RemoveRoot(*root);
+    delete root;
 }
 
 Engine& Engine::Get() {
@@ -152,18 +182,23 @@ void Engine::RunList(ListKind kind) {
         Component* c = list[i];
         if (!c) continue;
         switch (kind) {
-            case kUpdate:
-                c->OnUpdate();
-                if (c->skipUpdate_ && list[i] == c) RemoveFromLists(*c), AddToLists(*c);
-                break;
-            case kLate:
-                c->OnLateUpdate();
-                if (c->skipLateUpdate_ && list[i] == c) RemoveFromLists(*c), AddToLists(*c);
-                break;
-            case kFixed:
-                c->OnFixedUpdate();
-                if (c->skipFixedUpdate_ && list[i] == c) RemoveFromLists(*c), AddToLists(*c);
-                break;
+            case kUpdate: c->OnUpdate(); break;
+            case kLate: c->OnLateUpdate(); break;
+            case kFixed: c->OnFixedUpdate(); break;
+        }
+        // The slot still holding c means c is alive and still listed (removal clears the slot). A hook it does
+        // not override marks it on this first call; it leaves this list for good.
+        if (list[i] != c) continue;
+        bool skips = false;
+        switch (kind) {
+            case kUpdate: skips = c->skipUpdate_; break;
+            case kLate: skips = c->skipLateUpdate_; break;
+            case kFixed: skips = c->skipFixedUpdate_; break;
+        }
+        if (skips) {
+            list[i] = nullptr;
+            c->listSlot_[kind] = -1;
+            listsDirty_ = true;
         }
     }
 }
@@ -228,23 +263,41 @@ void Engine::RefreshComponent(Component& c) {
 }
 
 void Engine::ActivateSubtree(SceneObject& object) {
+    const size_t first = activating_.size();
+    MarkActive(object);
+    RunActivationHooks(first);
+}
+
+// Flags the subtree active as far as the objects' own flags allow, before any hook runs, so that every hook of
+// the activation sees the whole subtree (and the whole scene, on a load) already active.
+void Engine::MarkActive(SceneObject& object) {
     object.activeInHierarchy_ = true;
-    for (size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (!object.activeInHierarchy_) return;  // deactivated by one of its own hooks
-        if (c.destroyPending_) continue;
-        if (!c.created_) {
-            c.created_ = true;
-            c.OnCreate();
-        }
-        RefreshComponent(c);
-    }
-    auto children = object.transform_.children_;
-    for (Transform* child : children) {
+    activating_.emplace_back(&object);
+    for (Transform* child : object.transform_.children_) {
         SceneObject& o = child->gameObject();
-        if (!object.activeInHierarchy_) return;
-        if (o.activeSelf_ && !o.activeInHierarchy_ && child->parent_ == &object.transform_) ActivateSubtree(o);
+        if (o.activeSelf_ && !o.activeInHierarchy_) MarkActive(o);
     }
+}
+
+// OnCreate/OnEnable for the objects marked since `first`, in hierarchy order. Hooks may activate more objects
+// (which run their own batch further down the list) or deactivate and destroy these.
+void Engine::RunActivationHooks(size_t first) {
+    const size_t end = activating_.size();
+    for (size_t i = first; i < end; ++i) {
+        for (size_t k = 0;; ++k) {
+            SceneObject* o = activating_[i].get();
+            if (!o || !o->activeInHierarchy_ || k >= o->components_.size()) break;
+            Component& c = *o->components_[k];
+            if (c.destroyPending_) continue;
+            if (!c.created_) {
+                c.created_ = true;
+                c.OnCreate();
+                if (!activating_[i]) break;  // its object was destroyed outright
+            }
+            RefreshComponent(c);
+        }
+    }
+    activating_.resize(first);
 }
 
 void Engine::DeactivateSubtree(SceneObject& object) {
@@ -265,14 +318,14 @@ void Engine::OnObjectActivated(SceneObject& object) { ActivateSubtree(object); }
 void Engine::OnObjectDeactivated(SceneObject& object) { DeactivateSubtree(object); }
 
 void Engine::ActivateBatch(const std::vector<SceneObject*>& roots) {
-    std::vector<Ref<SceneObject>> refs(roots.begin(), roots.end());
-    for (auto& ref : refs) {
-        SceneObject* o = ref.get();
+    const size_t first = activating_.size();
+    for (SceneObject* o : roots) {
         if (!o || !o->inWorld() || o->activeInHierarchy_ || !o->activeSelf_) continue;
         const Transform* parent = o->transform_.parent_;
         if (parent && !parent->gameObject().activeInHierarchy_) continue;
-        ActivateSubtree(*o);
+        MarkActive(*o);
     }
+    RunActivationHooks(first);
 }
 
 namespace {
@@ -432,24 +485,34 @@ RoutineHandle Engine::StartRoutine(Component& host, Routine routine) {
     return RoutineHandle{raw->id};
 }
 
-uint64_t Engine::StartChildRoutine(Routine::Handle parent, Routine::Handle child) {
-    Component* host = nullptr;
-    for (auto& e : routines_)
-        if (e->id == parent.promise().id) host = e->host;
-    if (!host) {
+bool Engine::StartChildRoutine(Routine::Handle parent, Routine::Handle child) {
+    RoutineEntry* parentEntry = FindRoutine(parent.promise().id);
+    if (!parentEntry) {
         child.destroy();
-        return 0;
+        return false;
     }
     auto entry = std::make_unique<RoutineEntry>();
     entry->id = ++lastRoutineId_;
-    entry->host = host;
-    entry->hostLife = host->Life();
+    entry->parent = parentEntry->id;
+    entry->host = parentEntry->host;
+    entry->hostLife = parentEntry->hostLife;
     entry->handle = child;
     child.promise().id = entry->id;
+    RoutineWait& wait = parent.promise().wait;
+    wait.kind = RoutineWait::Kind::Child;
+    wait.frame = Time::frameCount_;
+    wait.child = entry->id;
     RoutineEntry* raw = entry.get();
     routines_.push_back(std::move(entry));
     Resume(*raw);
-    return raw->id;
+    // A child that ended without waiting lets the parent go straight on; a stopped parent halts here.
+    return !raw->handle.done() || parentEntry->done;
+}
+
+Engine::RoutineEntry* Engine::FindRoutine(uint64_t id) {
+    for (auto& e : routines_)
+        if (e->id == id) return e.get();
+    return nullptr;
 }
 
 void Engine::Resume(RoutineEntry& e) {
@@ -457,7 +520,13 @@ void Engine::Resume(RoutineEntry& e) {
     e.handle.promise().wait = RoutineWait{};
     e.handle.resume();
     e.running = false;
-    if (e.handle.done()) e.done = true;
+    if (!e.handle.done()) return;
+    e.done = true;
+    // The parent goes on at once, as if the child's code were its own, so nested waits do not drift a frame.
+    RoutineEntry* parent = e.parent ? FindRoutine(e.parent) : nullptr;
+    if (!parent || parent->done || parent->running || !parent->hostLife->object) return;
+    const RoutineWait& w = parent->handle.promise().wait;
+    if (w.kind == RoutineWait::Kind::Child && w.child == e.id) Resume(*parent);
 }
 
 bool Engine::ReadyToResume(const RoutineEntry& e, RoutineWait::Kind phase) const {
@@ -638,11 +707,7 @@ void Engine::ProcessSceneLoads() {
 
 void Engine::UnloadScenes() {
     for (auto& s : systems_) s->OnSceneUnloading();
-    for (auto& scene : scenes_) {
-        if (scene.get() == persistent_) continue;
-        auto roots = scene->roots_;
-        for (SceneObject* root : roots) DestroyTree(root);
-    }
+    ClearScenes(false);
     std::erase_if(scenes_, [this](auto& s) { return s.get() != persistent_; });
     activeScene_ = nullptr;
 }

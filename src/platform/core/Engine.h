@@ -90,7 +90,8 @@ public:
     void AddInvoke(Component& host, std::string key, std::function<void()> fn, float delay, float rate);
     void CancelInvokes(const Component& host, const std::string* key);
     bool HasInvokes(const Component& host, const std::string* key) const;
-    uint64_t StartChildRoutine(Routine::Handle parent, Routine::Handle child);
+    // Runs `child` under the host of `parent`, which awaits it; false when the parent need not suspend.
+    bool StartChildRoutine(Routine::Handle parent, Routine::Handle child);
 
     // Scenes.
     Scene* activeScene() const { return activeScene_; }
@@ -123,14 +124,19 @@ private:
     void ResumeRoutines(RoutineWait::Kind phase);
     bool ReadyToResume(const RoutineEntry& e, RoutineWait::Kind phase) const;
     void Resume(RoutineEntry& e);
+    RoutineEntry* FindRoutine(uint64_t id);
     void RunInvokes();
     void ProcessDestroys();
     void ProcessSceneLoads();
     void ActivateSubtree(SceneObject& object);
+    void MarkActive(SceneObject& object);
+    void RunActivationHooks(size_t first);
     void DeactivateSubtree(SceneObject& object);
     void DestroyTree(SceneObject* object);
     void FinishLoad(PendingLoad& load);
     void DestroyAllObjects();
+    void ClearScenes(bool includePersistent);
+    void DeleteWithoutHooks(SceneObject* root);
 
     std::vector<std::unique_ptr<Subsystem>> systems_;
     std::unordered_map<std::type_index, Subsystem*> systemsByType_;
@@ -157,7 +163,7 @@ private:
     uint64_t lastRoutineId_ = 0;
     double fixedAccumulator_ = 0;
     size_t objectsAlive_ = 0;
-    int activationDepth_ = 0;
+    std::vector<Ref<SceneObject>> activating_;  // objects whose activation hooks are due, reused
     friend class SceneObject;
 };
 

@@ -5,15 +5,7 @@
 
 namespace engine {
 
-void Routine::await_suspend(Handle parent) {
-    Handle child = Release();
-    RoutineWait wait;
-    wait.kind = RoutineWait::Kind::Child;
-    wait.frame = Time::frameCount();
-    parent.promise().wait = std::move(wait);
-    // Registers the child under the parent's host and runs it to its first wait.
-    parent.promise().wait.child = Engine::Get().StartChildRoutine(parent, child);
-}
+bool Routine::await_suspend(Handle parent) { return Engine::Get().StartChildRoutine(parent, Release()); }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) {
     wait.frame = Time::frameCount();

@@ -54,7 +54,7 @@ public:
 
     // co_await on a routine runs it as a child and resumes when it ends (it shares the parent's host).
     bool await_ready() const noexcept { return !handle_; }
-    void await_suspend(Handle parent);
+    bool await_suspend(Handle parent);
     void await_resume() const noexcept {}
 
 private:
