@@ -1,0 +1,129 @@
+#include "framework/SaveDataLayout.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace BaseAssets::nrbf {
+namespace {
+
+#define MSCORLIB "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089"
+#define GAME_LIB "MuzzleRush, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"
+#define STRING_INT "[[System.String, " MSCORLIB "],[System.Int32, " MSCORLIB "]]"
+#define TYPE_DATA "[[Value+Type, " GAME_LIB "],[Value+Data, " GAME_LIB "]]"
+
+constexpr std::string_view kUpgradeDictionary = "System.Collections.Generic.Dictionary`2" STRING_INT;
+constexpr std::string_view kGameValueDictionary = "System.Collections.Generic.Dictionary`2" TYPE_DATA;
+constexpr std::string_view kStringComparer =
+    "System.Collections.Generic.GenericEqualityComparer`1[[System.String, " MSCORLIB "]]";
+constexpr std::string_view kValueTypeComparer =
+    "System.Collections.Generic.EnumEqualityComparer`1[[Value+Type, " GAME_LIB "]]";
+constexpr std::string_view kUpgradePair = "System.Collections.Generic.KeyValuePair`2" STRING_INT;
+constexpr std::string_view kUpgradePairs = "System.Collections.Generic.KeyValuePair`2" STRING_INT "[]";
+constexpr std::string_view kGameValuePair = "System.Collections.Generic.KeyValuePair`2" TYPE_DATA;
+constexpr std::string_view kGameValuePairs = "System.Collections.Generic.KeyValuePair`2" TYPE_DATA "[]";
+constexpr std::string_view kValueType = "Value+Type";
+constexpr std::string_view kValueData = "Value+Data";
+
+static_assert(std::string_view(GAME_LIB) == kLibraryName);
+
+#undef TYPE_DATA
+#undef STRING_INT
+#undef GAME_LIB
+#undef MSCORLIB
+
+constexpr MemberSpec Int32(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Int32}; }
+constexpr MemberSpec Bool(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Boolean}; }
+constexpr MemberSpec Single(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Single}; }
+constexpr MemberSpec System(std::string_view name, std::string_view type, Shape target) {
+    return {name, BinaryType::SystemClass, PrimitiveType::None, type, target};
+}
+constexpr MemberSpec Game(std::string_view name, std::string_view type, Shape target) {
+    return {name, BinaryType::Class, PrimitiveType::None, type, target};
+}
+
+constexpr std::array kSaveDataMembers = {
+    Int32("level"),
+    Bool("sounds"),
+    Bool("haptics"),
+    System("upgradeData", kUpgradeDictionary, Shape::UpgradeDictionary),
+    System("gameValues", kGameValueDictionary, Shape::GameValueDictionary),
+    Single("highScore"),
+    Bool("ammoPlacingLearned"),
+    Int32("boughtGloveIndex"),
+    Int32("earnedDamageRvAmount"),
+    Int32("bulletCapacityLevel"),
+    Int32("gateLevel"),
+    Int32("evoTargetLevel"),
+    Int32("weaponLevel"),
+};
+
+constexpr std::array kUpgradeDictionaryMembers = {
+    Int32("Version"),
+    System("Comparer", kStringComparer, Shape::StringComparer),
+    Int32("HashSize"),
+    System("KeyValuePairs", kUpgradePairs, Shape::UpgradePairArray),
+};
+
+constexpr std::array kGameValueDictionaryMembers = {
+    Int32("Version"),
+    System("Comparer", kValueTypeComparer, Shape::ValueTypeComparer),
+    Int32("HashSize"),
+    System("KeyValuePairs", kGameValuePairs, Shape::GameValuePairArray),
+};
+
+constexpr std::array kUpgradePairMembers = {
+    MemberSpec{"key", BinaryType::String},
+    Int32("value"),
+};
+
+constexpr std::array kGameValuePairMembers = {
+    Game("key", kValueType, Shape::ValueType),
+    Game("value", kValueData, Shape::ValueData),
+};
+
+constexpr std::array kValueTypeMembers = {Int32("value__")};
+
+constexpr std::array kValueDataMembers = {
+    Game("type", kValueType, Shape::ValueType),
+    Single("current"),
+    Single("earned"),
+    Single("spend"),
+    Single("multiplier"),
+};
+
+template <size_t N>
+constexpr std::span<const MemberSpec> First(const std::array<MemberSpec, N>& members, size_t count) {
+    return std::span<const MemberSpec>(members.data(), count);
+}
+
+constexpr std::array kClasses = {
+    ClassSpec{Shape::SaveData, "BaseAssets.SaveData", false, kSaveDataMembers},
+    ClassSpec{Shape::UpgradeDictionary, kUpgradeDictionary, true, First(kUpgradeDictionaryMembers, 3)},
+    ClassSpec{Shape::UpgradeDictionary, kUpgradeDictionary, true, kUpgradeDictionaryMembers},
+    ClassSpec{Shape::GameValueDictionary, kGameValueDictionary, true, First(kGameValueDictionaryMembers, 3)},
+    ClassSpec{Shape::GameValueDictionary, kGameValueDictionary, true, kGameValueDictionaryMembers},
+    ClassSpec{Shape::StringComparer, kStringComparer, true, {}},
+    ClassSpec{Shape::ValueTypeComparer, kValueTypeComparer, true, {}},
+    ClassSpec{Shape::UpgradePair, kUpgradePair, true, kUpgradePairMembers},
+    ClassSpec{Shape::GameValuePair, kGameValuePair, true, kGameValuePairMembers},
+    ClassSpec{Shape::ValueType, kValueType, false, kValueTypeMembers},
+    ClassSpec{Shape::ValueData, kValueData, false, kValueDataMembers},
+};
+
+}  // namespace
+
+std::span<const ClassSpec> Classes() { return kClasses; }
+
+const ClassSpec& ClassFor(Shape shape, bool withPairs) {
+    for (const ClassSpec& c : kClasses) {
+        const bool dictionary = shape == Shape::UpgradeDictionary || shape == Shape::GameValueDictionary;
+        if (c.shape == shape && (!dictionary || (c.members.size() == 4) == withPairs)) return c;
+    }
+    throw std::logic_error("the record file has no class for this shape");
+}
+
+std::string_view ArrayElementName(Shape arrayShape) {
+    return arrayShape == Shape::UpgradePairArray ? kUpgradePair : kGameValuePair;
+}
+
+}  // namespace BaseAssets::nrbf

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "framework/SaveDataCodec.h"
+#include "framework/SaveDataJson.h"
+#include "framework/SaveTransfer.h"
+#include "RecordSamples.h"
+
+using namespace BaseAssets;
+using namespace record_samples;
+namespace fs = std::filesystem;
+
+namespace {
+
+nlohmann::ordered_json FixtureJson(const std::string& name) {
+    return nlohmann::ordered_json::parse(ReadText(Fixture(name + ".json")));
+}
+
+void WriteText(const fs::path& path, const std::string& text) { WriteBytes(path, {text.begin(), text.end()}); }
+
+// The populated fixture's JSON text with one substitution.
+std::string PopulatedWith(const std::string& from, const std::string& to) {
+    std::string text = ReadText(Fixture("populated.json"));
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+TEST(SaveTransfer, ExportWritesTheRecordInTheFixturesShape) {
+    TempFolder folder;
+    SaveStore store(folder.Path());
+    std::string message;
+    ASSERT_TRUE(ExportSave(store, folder.Path() / "fresh.json", message)) << message;
+    EXPECT_EQ(nlohmann::ordered_json::parse(ReadText(folder.Path() / "fresh.json")), FixtureJson("default"));
+
+    fs::copy_file(Fixture("populated.data"), store.FilePath());
+    ASSERT_TRUE(ExportSave(store, folder.Path() / "out.json", message)) << message;
+    EXPECT_EQ(nlohmann::ordered_json::parse(ReadText(folder.Path() / "out.json")), FixtureJson("populated"));
+}
+
+TEST(SaveTransfer, ExportRefusesAnUnreadableRecordAndLeavesIt) {
+    TempFolder folder;
+    SaveStore store(folder.Path());
+    WriteBytes(store.FilePath(), {0, 1, 2});
+    std::string message;
+    EXPECT_FALSE(ExportSave(store, folder.Path() / "out.json", message));
+    EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
+    EXPECT_EQ(ReadBytes(store.FilePath()), (std::vector<uint8_t>{0, 1, 2}));
+    EXPECT_FALSE(fs::exists(store.BadFilePath()));
+    EXPECT_FALSE(fs::exists(folder.Path() / "out.json"));
+}
+
+TEST(SaveTransfer, ImportWritesTheRecordTheReferenceFormatterWould) {
+    TempFolder folder;
+    SaveStore store(folder.Path());
+    std::string message;
+    ASSERT_TRUE(ImportSave(store, Fixture("populated.json"), message)) << message;
+    EXPECT_EQ(ReadBytes(store.FilePath()), ReadBytes(Fixture("populated.data")));
+}
+
+TEST(SaveTransfer, ExportThenImportKeepsFloatsThatAreNotFinite) {
+    TempFolder folder;
+    SaveStore store(folder.Path());
+    SaveData record;
+    record.highScore = std::numeric_limits<float>::infinity();
+    auto money = std::make_shared<Value::Data>();
+    money->current = std::numeric_limits<float>::quiet_NaN();
+    money->spend = -0.0f;
+    money->earned = 0.1f;
+    record.gameValues.Set(Value::Type::Money, money);
+    ASSERT_TRUE(store.Save(record));
+    std::string message;
+    ASSERT_TRUE(ExportSave(store, folder.Path() / "odd.json", message)) << message;
+    ASSERT_TRUE(store.Delete());
+    ASSERT_TRUE(ImportSave(store, folder.Path() / "odd.json", message)) << message;
+    EXPECT_TRUE(SameContent(store.Load(), record));
+}
+
+TEST(SaveTransfer, ImportRefusesBadFieldsByNameAndLeavesTheRecord) {
+    struct Case {
+        std::string json;
+        std::string named;
+    };
+    const Case cases[] = {
+        {PopulatedWith("\"level\":7,", ""), "level: missing"},
+        {PopulatedWith("\"level\":7", "\"level\":\"7\""), "level: expected a whole number"},
+        {PopulatedWith("\"level\":7", "\"level\":7.5"), "level: expected a whole number"},
+        {PopulatedWith("\"level\":7", "\"level\":2147483648"), "level: expected a whole number"},
+        {PopulatedWith("\"weaponLevel\":1", "\"weaponLevel\":-2147483649"), "weaponLevel: expected"},
+        {PopulatedWith("\"sounds\":false", "\"sounds\":0"), "sounds: expected true or false"},
+        {PopulatedWith("\"highScore\":12.5", "\"highScore\":1e39"), "highScore: out of the range"},
+        {PopulatedWith("\"highScore\":12.5", "\"highScore\":null"), "highScore: expected a number"},
+        {PopulatedWith("\"level\":7", "\"level\":7,\"lives\":3"), "lives: not a field of the record"},
+        {PopulatedWith("\"level\":7", "\"level\":7,\"level\":8"), "level: given twice"},
+        {PopulatedWith("\"Income\":1", "\"Income\":true"), "upgradeData.Income: expected a whole number"},
+        {PopulatedWith("\"Income\":1", "\"Damage\":1"), "upgradeData.Damage: given twice"},
+        {PopulatedWith("\"upgradeData\":{", "\"upgradeData\":[{"), "not valid JSON"},
+        {PopulatedWith("{\"Damage\":3", "[{\"Damage\":3"), "not valid JSON"},
+        {PopulatedWith("\"Money\":{", "\"Gold\":{"), "gameValues.Gold: not a value type"},
+        {PopulatedWith("\"type\":\"Money\"", "\"type\":\"Gold\""), "gameValues.Money.type: expected a value type"},
+        {PopulatedWith("\"type\":\"Money\"", "\"type\":\"1\""), "gameValues.Money.type: differs"},
+        {PopulatedWith("\"spend\":-5,", ""), "gameValues.Money.spend: missing"},
+        {PopulatedWith("\"spend\":-5", "\"spend\":-5,\"bonus\":1"), "gameValues.Money.bonus: not a field"},
+        {PopulatedWith("\"earned\":10", "\"earned\":\"ten\""), "gameValues.Money.earned: expected a number"},
+        {PopulatedWith("\"gameValues\":{", "\"gameValues\":{\"0\":null,"), "gameValues.Money: the same value type"},
+        {"[1,2]", "the file: expected an object"},
+        {"", "not valid JSON"},
+    };
+    TempFolder folder;
+    SaveStore store(folder.Path());
+    const SaveData before = [] {
+        std::mt19937 rng(5);
+        return RandomRecord(rng, false);
+    }();
+    ASSERT_TRUE(store.Save(before));
+    const std::vector<uint8_t> bytes = ReadBytes(store.FilePath());
+    for (const Case& c : cases) {
+        WriteText(folder.Path() / "in.json", c.json);
+        std::string message;
+        EXPECT_FALSE(ImportSave(store, folder.Path() / "in.json", message)) << c.named;
+        EXPECT_NE(message.find(c.named), std::string::npos) << "expected '" << c.named << "' in: " << message;
+    }
+    EXPECT_EQ(ReadBytes(store.FilePath()), bytes);
+    std::string message;
+    EXPECT_FALSE(ImportSave(store, folder.Path() / "missing.json", message));
+    EXPECT_NE(message.find("no such file"), std::string::npos);
+}
+
+TEST(SaveTransfer, ImportOverAnUnreadableRecordKeepsItAsBad) {
+    TempFolder folder;
+    SaveStore store(folder.Path());
+    WriteBytes(store.FilePath(), {9, 9, 9});
+    std::string message;
+    ASSERT_TRUE(ImportSave(store, Fixture("default.json"), message)) << message;
+    EXPECT_EQ(ReadBytes(store.BadFilePath()), (std::vector<uint8_t>{9, 9, 9}));
+    EXPECT_EQ(ReadBytes(store.FilePath()), ReadBytes(Fixture("default.data")));
+}
