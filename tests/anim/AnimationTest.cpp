@@ -6,6 +6,9 @@
 #include "platform/anim/Animation.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 using namespace engine;
 using animtest::EventLog;
@@ -214,6 +217,42 @@ TEST(Animation, TracksReachChildrenByPathAndKeepUnkeyedComponents) {
     EXPECT_TRUE(flash->activeSelf());
     engine.Step(kDt);
     EXPECT_FALSE(flash->activeSelf());
+}
+
+TEST(Animation, BlendShapeAndMaterialColourTracksDriveTheRenderer) {
+    Engine engine;
+    SceneObject* root = SceneObject::Create("Tower");
+    SceneObject* line = SceneObject::Create("line", &root->transform());
+    auto* skin = line->AddComponent<SkinnedMeshRenderer>();
+    auto mesh = Mesh::Create(PrimitiveType::Cube);
+    mesh->blendShapes.push_back({"Squeeze", std::vector<glm::vec3>(mesh->vertices.size(), glm::vec3(0, -0.5f, 0)), {}});
+    skin->SetMesh(mesh);
+    Material shared;
+    shared.color = Color(1, 1, 1, 1);
+    skin->SetSharedMaterial(&shared);
+
+    auto clip = std::make_unique<AnimationClip>();
+    clip->stateName = "Squeeze";
+    AnimationTrack shape;
+    shape.path = "line";
+    shape.property = AnimatedProperty::BlendShape;
+    shape.shape = "Squeeze";
+    shape.x = AnimationCurve::Linear(0, 0, 1, 100);
+    AnimationTrack tint;
+    tint.path = "line";
+    tint.property = AnimatedProperty::MaterialColor;
+    tint.y = AnimationCurve::Linear(0, 1, 1, 0);  // green fades; red, blue and alpha stay
+    clip->tracks = {shape, tint};
+    clip->Prepare();
+    auto* a = root->AddComponent<Animation>();
+    a->AddClip(clip.get());
+    a->Play("Squeeze");
+    engine.StepFrames(5, kDt);  // 0.25 s
+    EXPECT_FLOAT_EQ(skin->GetBlendShapeWeight(0), 25);
+    ASSERT_NE(skin->sharedMaterial(), &shared);  // the renderer's own copy changes
+    EXPECT_FLOAT_EQ(skin->sharedMaterial()->color.g, 0.75f);
+    EXPECT_FLOAT_EQ(skin->sharedMaterial()->color.r, 1);
+    EXPECT_FLOAT_EQ(shared.color.g, 1);
 }
 
 }  // namespace

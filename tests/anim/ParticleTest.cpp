@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/anim/ParticleSystem.h"
+#include "platform/anim/ParticleSystemRenderer.h"
+#include "platform/render/Camera.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -240,6 +242,57 @@ TEST(ParticleSystem, ContentSetsRangesAndTheSameSeedGivesTheSameParticles) {
     }
     ASSERT_EQ(runs[0].size(), runs[1].size());
     for (size_t i = 0; i < runs[0].size(); ++i) EXPECT_EQ(runs[0][i].position, runs[1][i].position);
+}
+
+// Keeps what a renderer hands to the render system.
+class Recorded : public DrawQueue {
+public:
+    struct Copy {
+        const Mesh* mesh;
+        const Material* material;
+        glm::mat4 world;
+        Color color;
+    };
+    std::vector<Copy> copies;
+    void Add(const Mesh& mesh, int, const Material& material, const glm::mat4& world, const Color& color) override {
+        copies.push_back({&mesh, &material, world, color});
+    }
+};
+
+TEST(ParticleSystemRenderer, EachParticleIsAQuadFacingTheCameraTintedByItsColour) {
+    Engine engine;
+    ParticleSystem* ps = MakeSystem();
+    auto* renderer = ps->GetComponent<ParticleSystemRenderer>();
+    ASSERT_TRUE(renderer);  // added with the system
+    ps->startSpeed = 0;
+    ps->startSize = 0.5f;
+    ps->startRotation = 90;
+    ps->startColor = Color(1, 0.5f, 0.25f, 0.8f);
+    ps->bursts = {{0, 3}};
+    ps->transform().SetPosition({1, 2, 3});
+    ps->Play();
+    engine.Step(kDt);
+
+    SceneObject* eye = SceneObject::Create("Eye");
+    auto* camera = eye->AddComponent<Camera>();
+    eye->transform().SetPosition({1, 2, -10});  // looking along +z
+    Recorded queue;
+    renderer->Submit(*camera, queue);
+    ASSERT_EQ(queue.copies.size(), 3u);
+    const Material* material = queue.copies[0].material;
+    EXPECT_EQ(material, ParticleSystemRenderer::DefaultMaterial());
+    EXPECT_TRUE(material->transparent);
+    for (const auto& c : queue.copies) {
+        EXPECT_EQ(c.mesh, queue.copies[0].mesh);  // one shared quad: instances of one batch
+        EXPECT_EQ(c.material, material);
+        EXPECT_NEAR(glm::length(glm::vec3(c.world[0])), 0.5f, 1e-5);
+        EXPECT_NEAR(c.world[0].y, 0.5f, 1e-5);   // turned a quarter: its right edge points up
+        EXPECT_NEAR(c.world[1].x, -0.5f, 1e-5);
+        EXPECT_NEAR(glm::dot(glm::vec3(c.world[2]), glm::vec3(0, 0, 1)), 1, 1e-5);  // facing the camera
+        EXPECT_NEAR(glm::distance(glm::vec3(c.world[3]), glm::vec3(1, 2, 3)), 0, 1.0f + 1e-4);  // on the cone's disc
+        EXPECT_FLOAT_EQ(c.color.g, 0.5f);
+        EXPECT_FLOAT_EQ(c.color.a, 0.8f);
+    }
 }
 
 }  // namespace

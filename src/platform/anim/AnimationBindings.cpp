@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/SceneObject.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -18,6 +20,12 @@ int ChannelsOf(AnimatedProperty p) {
 }
 
 float Curve(const AnimationCurve& c, float t, float current) { return c.length() ? c.Evaluate(t) : current; }
+
+int ShapeIndex(const SkinnedMeshRenderer& r, int index, const std::string& shape) {
+    if (shape.empty()) return index;
+    const Mesh* mesh = r.sharedMesh();
+    return mesh ? mesh->GetBlendShapeIndex(shape) : -1;
+}
 }  // namespace
 
 void AnimationBindings::SetRoot(SceneObject* root) {
@@ -39,6 +47,8 @@ int AnimationBindings::FindOrAdd(SceneObject* target, const AnimationTrack& trac
     b.index = track.index;
     b.shape = track.shape;
     b.channels = ChannelsOf(track.property);
+    if (track.property == AnimatedProperty::BlendShape) b.renderer = target->GetComponent<SkinnedMeshRenderer>();
+    if (track.property == AnimatedProperty::MaterialColor) b.renderer = target->GetComponent<Renderer>();
     b.offset = channelCount_;
     channelCount_ += b.channels;
     bindings_.push_back(std::move(b));
@@ -87,13 +97,17 @@ void AnimationBindings::ReadCurrent(const Binding& b, float* out) const {
             break;
         }
         case AnimatedProperty::Active: out[0] = o->activeSelf() ? 1.f : 0.f; break;
-        case AnimatedProperty::BlendShape:
-            out[0] = 0;
-            if (RendererTracks::getBlendShape) RendererTracks::getBlendShape(*o, b.index, b.shape, out[0]);
+        case AnimatedProperty::BlendShape: {
+            auto* r = dynamic_cast<SkinnedMeshRenderer*>(b.renderer.get());
+            out[0] = r ? r->GetBlendShapeWeight(ShapeIndex(*r, b.index, b.shape)) : 0;
             break;
+        }
         case AnimatedProperty::MaterialColor: {
             Color c = Color::White();
-            if (RendererTracks::getColor) RendererTracks::getColor(*o, b.index, c);
+            if (Renderer* r = b.renderer.get(); r && b.index >= 0 && b.index < std::max(1, r->materialCount())) {
+                const Material* m = r->materialCount() ? r->sharedMaterials_[static_cast<size_t>(b.index)].get() : nullptr;
+                c = m ? m->color : Material::Default()->color;
+            }
             out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
             break;
         }
@@ -206,10 +220,17 @@ void AnimationBindings::Apply(const Pose& pose) const {
                 break;
             }
             case AnimatedProperty::BlendShape:
-                if (RendererTracks::setBlendShape) RendererTracks::setBlendShape(*o, b.index, b.shape, v[0]);
+                if (auto* r = dynamic_cast<SkinnedMeshRenderer*>(b.renderer.get()))
+                    r->SetBlendShapeWeight(ShapeIndex(*r, b.index, b.shape), v[0]);
                 break;
             case AnimatedProperty::MaterialColor:
-                if (RendererTracks::setColor) RendererTracks::setColor(*o, b.index, Color(v[0], v[1], v[2], v[3]));
+                if (Renderer* r = b.renderer.get()) {
+                    // The renderer's own instance, so the shared material keeps its colour.
+                    Material* m = b.index == 0 ? r->material()
+                                  : b.index < r->materialCount() ? r->materials()[static_cast<size_t>(b.index)]
+                                                                 : nullptr;
+                    if (m) m->color = Color(v[0], v[1], v[2], v[3]);
+                }
                 break;
         }
     }

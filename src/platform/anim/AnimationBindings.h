@@ -10,16 +10,8 @@
 
 namespace engine {
 
+class Renderer;
 class SceneObject;
-
-// Blend-shape weights and material colours belong to the renderer, which fills these in. Without them
-// those two kinds of track are sampled but change nothing.
-struct RendererTracks {
-    static inline bool (*getBlendShape)(SceneObject&, int index, const std::string& shape, float& weight) = nullptr;
-    static inline void (*setBlendShape)(SceneObject&, int index, const std::string& shape, float weight) = nullptr;
-    static inline bool (*getColor)(SceneObject&, int slot, Color& color) = nullptr;
-    static inline void (*setColor)(SceneObject&, int slot, const Color& color) = nullptr;
-};
 
 // Sampled values of every bound property, laid out one binding after another.
 struct Pose {
@@ -35,6 +27,7 @@ class AnimationBindings {
 public:
     struct Binding {
         Ref<SceneObject> target;
+        Ref<Renderer> renderer;  // blend shapes and material colours
         AnimatedProperty property = AnimatedProperty::LocalPosition;
         int index = 0;
         std::string shape;

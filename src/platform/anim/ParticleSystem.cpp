@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/anim/ParticleSystemRenderer.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -60,6 +61,7 @@ constexpr int kMaxCyclesPerStep = 64;
 }  // namespace
 
 void ParticleSystem::OnCreate() {
+    if (!GetComponent<Renderer>()) gameObject().AddComponent<ParticleSystemRenderer>();
     Reserve();
     if (!seeded_) {
         rng_.Seed(seed ? seed : Random::rng().NextU32());
