@@ -1,0 +1,22 @@
+#pragma once
+#include <map>
+#include <string>
+
+namespace engine {
+
+// The A/B test: each player gets a fixed yes/no answer per sample name, drawn once and kept in the data
+// folder ("abtest.json"). An override ("Limit" or "Limit=no") fixes the answer for this run.
+class AbTest {
+public:
+    static bool IsPlayerSample(const std::string& sample);
+    // The first sample the player belongs to, or "" (shown on the publisher's settings screen).
+    static std::string PlayerSampleName();
+    static void SetOverride(const std::string& spec);
+    static void Reset();  // forget the loaded answers and overrides (tests)
+
+private:
+    static std::map<std::string, bool>& Answers();
+    static void EnsureLoaded();
+};
+
+}  // namespace engine
