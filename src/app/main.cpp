@@ -3,8 +3,11 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/FrontEnds.h"
 #include "app/ContentCheck.h"
+#include "app/FrontEnds.h"
+#include "framework/Defines.h"
+#include "framework/SaveTransfer.h"
+#include "platform/sdk/AbTest.h"
 
 namespace {
 std::string DefaultContentDir() {
@@ -18,6 +21,7 @@ int main(int argc, char** argv) {
     options.contentDir = DefaultContentDir();
     if (const char* dir = std::getenv("MUZZLERUSH_DATA_DIR")) options.dataDir = dir;
     bool validate = false;
+    std::string exportSave, importSave;
 
     CLI::App app{"Muzzle Rush"};
     app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
@@ -35,7 +39,20 @@ int main(int argc, char** argv) {
                CLI::detail::lexical_cast(r[1], options.height);
     }, "Window or picture size in pixels")->expected(2);
     app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
+    app.add_option("--export-save", exportSave, "Write the player's record to this JSON file and quit");
+    app.add_option("--import-save", importSave, "Replace the player's record with this JSON file and quit");
     CLI11_PARSE(app, argc, argv);
+
+    if (!options.dataDir.empty()) BaseAssets::Defines::SetDataDirectory(options.dataDir);
+    if (!options.sample.empty()) engine::AbTest::SetOverride(options.sample);
+    if (!exportSave.empty() || !importSave.empty()) {
+        std::string message;
+        const BaseAssets::SaveStore store;
+        const bool ok = exportSave.empty() ? BaseAssets::ImportSave(store, importSave, message)
+                                           : BaseAssets::ExportSave(store, exportSave, message);
+        std::printf("%s\n", message.c_str());
+        return ok ? 0 : 1;
+    }
 
     if (validate) return ValidateContent(options.contentDir);
     if (!options.screenshot.empty()) return RunScreenshot(options);
