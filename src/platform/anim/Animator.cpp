@@ -46,12 +46,18 @@ void Animator::Warn(const std::string& what) const {
 
 void Animator::OnCreate() { Ready(); }
 
-void Animator::OnEnable() { AnimationSystem::Get().Add(this); }
+void Animator::OnEnable() {
+    if (resetOnEnable_ && controller == built_) Reset();
+    resetOnEnable_ = false;
+    AnimationSystem::Get().Add(this);
+}
 
+// The reset waits for the next enable: a disable can come during teardown, after the controller's asset
+// has been unloaded.
 void Animator::OnDisable() {
     if (Engine::Exists())
         if (auto* system = Engine::Get().FindSystem<AnimationSystem>()) system->Remove(this);
-    if (!keepStateOnDisable && built_) Reset();
+    if (!keepStateOnDisable) resetOnEnable_ = true;
 }
 
 bool Animator::Ready() {

@@ -113,6 +113,7 @@ private:
     AnimationBindings bindings_;
     Pose output_;
     AnimatorController* built_ = nullptr;
+    bool resetOnEnable_ = false;
     mutable std::vector<std::string> warned_;
 };
 

@@ -24,8 +24,11 @@ Material* ParticleSystemRenderer::DefaultMaterial() {
     material->shader = ShaderKind::Unlit;
     material->transparent = true;
     material->doubleSided = true;
-    material->mainTexture =
-        Texture::CreatePattern(TexturePattern::RadialGradient, 64, 64, Color(1, 1, 1, 1), Color(1, 1, 1, 0));
+    // A smooth dot needs no mipmaps, and trilinear sampling is what software rasterizers pay most for.
+    auto dot = Texture::CreatePattern(TexturePattern::RadialGradient, 64, 64, Color(1, 1, 1, 1), Color(1, 1, 1, 0));
+    dot->mipmaps = false;
+    dot->wrapMode = TextureWrapMode::Clamp;
+    material->mainTexture = std::move(dot);
     return static_cast<Material*>(Resources::Add(kName, std::move(material)));
 }
 
