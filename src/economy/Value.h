@@ -1,11 +1,19 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <utility>
 
-// A game value such as money. The player's record keeps `Value::Data` objects, so the type and the data record
-// live here; the live entry (data, save flag, coin target, icon) grows around them.
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+class Sprite;
+}
+
+// A game value such as money: its amounts (kept in the player's record), whether it is saved, where its
+// flying coins land and the picture they show.
 class Value {
 public:
     enum class Type : int32_t { Money = 0 };
@@ -22,4 +30,15 @@ public:
     static constexpr std::array<std::pair<std::string_view, Type>, 1> TypeNames() {
         return {{{"Money", Type::Money}}};
     }
+
+    // Shared with the player's record once a run has ended, so later changes reach the next save.
+    std::shared_ptr<Data> data = std::make_shared<Data>();
+    bool save = true;
+    engine::Ref<engine::SceneObject> target;
+    engine::Sprite* icon = nullptr;
+
+    // Applies one change, multiplied; positive changes count as earned, others as spent.
+    void Add(float value);
+    // Starts from a saved record (none: from zero).
+    void Init(const Data* valueData);
 };

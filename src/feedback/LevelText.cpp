@@ -1,6 +1,6 @@
 #include "feedback/LevelText.h"
 
-#include "feedback/FeedbackSwitches.h"
+#include "framework/BA.h"
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -15,5 +15,5 @@ std::string LevelText::Compose(const std::string& additional, bool addToEnd, int
 
 void LevelText::OnStart() {
     // Our one text element serves as both the plain and the rich kind.
-    if (auto* text = GetComponent<engine::Text>()) text->text = Compose(additional, addToEnd, FeedbackSwitches::level());
+    if (auto* text = GetComponent<engine::Text>()) text->text = Compose(additional, addToEnd, BaseAssets::BA::Level());
 }

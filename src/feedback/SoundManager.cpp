@@ -1,6 +1,6 @@
 #include "feedback/SoundManager.h"
 
-#include "feedback/FeedbackSwitches.h"
+#include "framework/BA.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -35,7 +35,7 @@ void SoundManager::OnDestroy() {
 }
 
 void SoundManager::PlaySound(SoundEffect sound, bool loop) {
-    if (!FeedbackSwitches::sounds()) return;
+    if (!BaseAssets::BA::Sounds()) return;
     for (Sound& entry : soundList) {
         if (entry.sound != sound) continue;
         engine::AudioSource* source = entry.source.get();

@@ -2,7 +2,7 @@
 
 #include "feedback/AnimationPopup.h"
 #include "feedback/FPSDisplay.h"
-#include "feedback/FeedbackSwitches.h"
+#include "framework/BA.h"
 #include "feedback/LevelText.h"
 #include "feedback/TextScript.h"
 #include "platform/core/Engine.h"
@@ -167,7 +167,7 @@ TEST(LevelText, WritesTheLevelBeforeOrAfterItsText) {
     };
     for (const Case& c : cases) {
         Engine engine;
-        FeedbackSwitches::level = [&c] { return c.passed; };
+        BaseAssets::BA::SaveData.level = c.passed;
         SceneObject* o = SceneObject::Create("Level");
         o->AddComponent<RectTransform>();
         auto* text = o->AddComponent<Text>();
@@ -177,7 +177,7 @@ TEST(LevelText, WritesTheLevelBeforeOrAfterItsText) {
         engine.Step(1.0 / 60);
         EXPECT_EQ(text->text, c.text);
     }
-    FeedbackSwitches::level = [] { return 0; };
+    BaseAssets::BA::ResetAll();
     Engine engine;
     SceneObject::Create("No text")->AddComponent<LevelText>();
     engine.Step(1.0 / 60);  // nowhere to write: nothing happens

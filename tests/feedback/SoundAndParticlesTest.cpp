@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "feedback/FeedbackSwitches.h"
+#include "framework/BA.h"
 #include "feedback/ParticleManager.h"
 #include "feedback/SoundManager.h"
 #include "platform/audio/AudioMixer.h"
@@ -36,7 +36,7 @@ class Sounds : public ::testing::Test {
 protected:
     void SetUp() override {
         Random::InitState(3);
-        FeedbackSwitches::sounds = [this] { return soundsOn; };
+        BaseAssets::BA::SetSounds(true);
         SceneObject* o = SceneObject::Create("Sound Manager");
         o->SetActive(false);  // filled in before it comes alive, as a scene would
         manager = o->AddComponent<SoundManager>();
@@ -45,11 +45,10 @@ protected:
                               {"Hit", SoundManager::SoundEffect::Hit, 1, {}, {}}};
         o->SetActive(true);
     }
-    void TearDown() override { FeedbackSwitches::sounds = [] { return true; }; }
+    void TearDown() override { BaseAssets::BA::ResetAll(); }
     const SoundManager::Sound& Entry(int i) const { return manager->soundList[static_cast<size_t>(i)]; }
 
     Engine engine;
-    bool soundsOn = true;
     std::unique_ptr<AudioClip> coinA = Beep(880), coinB = Beep(1320), select = Beep(660);
     SoundManager* manager = nullptr;
 };
@@ -98,7 +97,7 @@ TEST_F(Sounds, PlaySoundPicksAClipAtRandomWithTheEntrysVolumeAndRestartsItsSourc
 TEST_F(Sounds, WithTheSoundSwitchOffNothingPlaysButWhatPlaysGoesOn) {
     AudioMixer& mixer = AudioMixer::Get();
     manager->PlaySound(SoundManager::SoundEffect::Coin);
-    soundsOn = false;
+    BaseAssets::BA::SetSounds(false);
     manager->PlaySound(SoundManager::SoundEffect::Select);
     EXPECT_FALSE(Entry(1).source->isPlaying());
     EXPECT_TRUE(Entry(0).source->isPlaying());  // read at each play: one already playing is not stopped

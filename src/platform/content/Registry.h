@@ -101,7 +101,10 @@ template <class T> class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <class M> TypeBuilder& Field(const char* name, M T::*member) {
+    // Members of a base class count as members of T.
+    template <class M, class B> TypeBuilder& Field(const char* name, M B::*baseMember) {
+        static_assert(std::is_base_of_v<B, T>);
+        M T::*member = baseMember;
         FieldInfo f;
         f.name = name;
         f.read = [member, name = std::string(name)](const json& j, void* o, ReadContext& ctx) {

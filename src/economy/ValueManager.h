@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "economy/Value.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+
+// Holds the game's currencies, changes them, and copies them into the player's record when a run ends.
+class ValueManager : public engine::Component {
+public:
+    static inline engine::Ref<ValueManager> Instance;
+
+    std::vector<Value> ValueList;
+    float MoveDuration = 1;
+    engine::Event<> OnUpdated;
+
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    void UpdateValue(Value::Type valueType, float value);
+    void UpdateValue(Value& value, float amount);
+    void UpdateValue(Value::Type valueType, float value, const glm::vec3& position, bool convertToScreen = true,
+                     int visualCount = 0);
+    Value* GetValue(Value::Type valueType);
+    Value::Data* GetData(Value::Type valueType);
+    float GetCurrent(Value::Type valueType);
+    void SaveValues();
+};

@@ -1,0 +1,53 @@
+#include "framework/GameManager.h"
+
+#include "framework/BA.h"
+#include "platform/content/Registry.h"
+#include "services/QVManager.h"
+
+namespace BaseAssets {
+
+ENGINE_COMPONENT(GameManager, "GameManager") {
+    t.Field("winDelay", &GameManager::winDelay)
+        .Field("loseDelay", &GameManager::loseDelay)
+        .Field("BlockEarnMultiplier", &GameManager::BlockEarnMultiplier)
+        .Field("AnimateWhileAcivatingAll", &GameManager::AnimateWhileAcivatingAll)
+        .Field("MiniGameLocatingDuration", &GameManager::MiniGameLocatingDuration)
+        .Field("AutoLocate", &GameManager::AutoLocate)
+        .Field("ContinueMoving", &GameManager::ContinueMoving)
+        .Field("AutoLocateDelay", &GameManager::AutoLocateDelay)
+        .Method("Play", &GameManager::Play)
+        .Method("Win", &GameManager::Win)
+        .Method("Lose", &GameManager::Lose);
+}
+
+bool GameManager::FylingPieces() { return !Quorvex::GameUtils::QVManager::IsPlayerSample("Gun"); }
+
+void GameManager::OnCreate() { Instance = this; }
+void GameManager::OnEnable() { BA::onPlay.Add(this, &GameManager::Play); }
+void GameManager::OnDisable() { BA::onPlay.Remove(this, &GameManager::Play); }
+void GameManager::OnDestroy() {
+    if (Instance.get() == this) Instance = nullptr;
+}
+
+void GameManager::Play() {}
+
+void GameManager::Finish() {
+    if (!runnerForward || !fieldStartForward) return;
+    const float distance = runnerForward() - fieldStartForward();
+    if (distance > BA::SaveData.highScore) BA::SaveData.highScore = distance;
+}
+
+void GameManager::Win() {
+    Finish();
+    BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
+    BA::GameEnd(true, winDelay, false, true);
+}
+
+// A run stopped by a block still counts as won.
+void GameManager::Lose() {
+    Finish();
+    BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
+    BA::GameEnd(true, loseDelay, false, true);
+}
+
+}  // namespace BaseAssets

@@ -1,0 +1,302 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "framework/BA.h"
+#include "framework/Defines.h"
+#include "framework/FadeScript.h"
+#include "framework/LevelManager.h"
+#include "framework/LevelScript.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/sdk/AbTest.h"
+#include "platform/sdk/HapticService.h"
+#include "platform/ui/Image.h"
+
+using namespace BaseAssets;
+using engine::Engine;
+using engine::SceneObject;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh game state over a private data folder, with debug logging on so refusals can be read.
+class Flow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("muzzle-flow-" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Defines::SetDataDirectory(dir_);
+        engine::AbTest::Reset();
+        engine::AbTest::SetOverride("Limit=no");
+        BA::ResetAll();
+        BA::LoadSettingsData();
+        BA::Settings->debugs = true;
+        BA::Settings->haptics = true;
+    }
+    void TearDown() override {
+        BA::ResetAll();
+        engine::AbTest::Reset();
+        Defines::SetDataDirectory({});
+        fs::remove_all(dir_);
+    }
+    int Saves() const { return fs::exists(dir_ / "save.data") ? 1 : 0; }
+    Engine engine;
+    fs::path dir_;
+};
+
+// Panels of every type under one root, the manager beside them.
+struct PanelRig {
+    SceneObject* root = SceneObject::Create("Canvas");
+    std::vector<SceneObject*> panels;
+    PanelManager* manager = nullptr;
+    explicit PanelRig(std::vector<PanelType> types) {
+        for (PanelType type : types) {
+            SceneObject* p = SceneObject::Create("panel", &root->transform());
+            p->AddComponent<PanelTypeHolder>()->panelType = type;
+            panels.push_back(p);
+        }
+        manager = SceneObject::Create("Panels", &root->transform())->AddComponent<PanelManager>();
+    }
+    bool Shown(PanelType type) const {
+        for (SceneObject* p : panels)
+            if (p->GetComponent<PanelTypeHolder>()->panelType == type) return p->activeSelf();
+        return false;
+    }
+};
+
+TEST_F(Flow, RunEndsOnceAndCountsTheLevel) {
+    std::vector<std::string> order;
+    BA::onWin.Add([&] { order.push_back("win at level " + std::to_string(BA::Level())); });
+    BA::onEnd.Add([&] { order.push_back("end at level " + std::to_string(BA::Level())); });
+    engine::LogCapture log;
+    BA::GamePlay();
+    BA::GameEnd(true);
+    EXPECT_EQ(order, (std::vector<std::string>{"win at level 0", "end at level 1"}));
+    EXPECT_EQ(Saves(), 1);
+    fs::remove(dir_ / "save.data");
+    BA::GameEnd(true);  // refused: nothing raised, counted or saved
+    EXPECT_EQ(order.size(), 2u);
+    EXPECT_EQ(BA::Level(), 1);
+    EXPECT_EQ(Saves(), 0);
+    EXPECT_TRUE(log.Contains("Game Already Ended"));
+    EXPECT_EQ(SaveStore(dir_).Read().status, SaveStore::ReadResult::Status::Missing);
+}
+
+TEST_F(Flow, RefusedStateCallsLogTheirMessages) {
+    engine::LogCapture log;
+    BA::GameStart();
+    BA::GameStart();
+    BA::GamePlay();
+    BA::GamePlay();
+    BA::gameStatus = BA::GameStatus::Load;
+    BA::ReloadScene();
+    for (const char* line : {"GameStart", "Game Already Started", "GamePlay", "Game Already Playing", "Game Already Loading"})
+        EXPECT_TRUE(log.Contains(line)) << line;
+}
+
+TEST_F(Flow, LostRunWithPassShowsTheLosePanelBeforeTheLoseNotification) {
+    PanelRig rig({PanelType::menu, PanelType::win, PanelType::lose, PanelType::alwaysOpen, PanelType::stats});
+    bool losePanelWhenNotified = false;
+    BA::onLose.Add([&] { losePanelWhenNotified = rig.Shown(PanelType::lose); });
+    BA::GameEnd(false, 0, true, false);
+    EXPECT_EQ(BA::Level(), 1);
+    EXPECT_TRUE(losePanelWhenNotified);
+    EXPECT_FALSE(rig.Shown(PanelType::menu));
+}
+
+TEST_F(Flow, DelayedEndPanelWaitsRealTimeAndSavesAgain) {
+    SceneObject* root = SceneObject::Create("Root");
+    root->AddComponent<BA>();  // loads settings and record again
+    BA::Settings->debugs = true;
+    PanelRig rig({PanelType::game, PanelType::win, PanelType::alwaysOpen});
+    engine.Step(1.0 / 60);
+    engine::Time::SetTimeScale(0);  // a stopped game clock does not stretch the delay
+    BA::GameEnd(true, 2, false, true);
+    EXPECT_EQ(Saves(), 1);
+    BA::SaveData.highScore = 42;  // changed during the delay
+    engine.StepFrames(110);
+    EXPECT_FALSE(rig.Shown(PanelType::win));
+    EXPECT_EQ(SaveStore(dir_).Load().highScore, 0);
+    engine.StepFrames(15);
+    EXPECT_TRUE(rig.Shown(PanelType::win));
+    EXPECT_EQ(SaveStore(dir_).Load().highScore, 42);
+    engine::Time::SetTimeScale(1);
+}
+
+TEST_F(Flow, EndPanelAfterTheSceneWasReplacedTouchesNothing) {
+    SceneObject* root = SceneObject::Create("Root");
+    root->AddComponent<BA>();
+    auto* rig = new PanelRig({PanelType::win});
+    BA::GameEnd(true, 0.5f, false, true);
+    engine::Destroy(rig->root);
+    delete rig;
+    engine.StepFrames(60);  // the routine runs with the panel manager gone
+    EXPECT_FALSE(PanelManager::manager);
+}
+
+TEST_F(Flow, ReloadDropsTheOldSceneSubscribersAndFadesFirst) {
+    SceneObject* fadeObject = SceneObject::Create("Fade");
+    fadeObject->AddComponent<engine::Image>();
+    auto* fade = fadeObject->AddComponent<FadeScript>();
+    engine.Step(1.0 / 60);
+    int ended = 0, reloaded = 0;
+    BA::onEnd.Add([&] { ++ended; });
+    BA::onReload.Add([&] { ++reloaded; });
+    BA::gameStatus = BA::GameStatus::Start;
+    engine::LogCapture log;
+    BA::ReloadScene(1);
+    BA::ReloadScene(1);  // a load is already under way
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_TRUE(log.Contains("Game Already Loading"));
+    EXPECT_TRUE(fade->animate);
+    BA::gameStatus = BA::GameStatus::Playing;
+    BA::GameEnd(true);
+    EXPECT_EQ(ended, 0);
+}
+
+TEST_F(Flow, FadeCompletesOnTheNineteenthStep) {
+    SceneObject* o = SceneObject::Create("Fade");
+    auto* image = o->AddComponent<engine::Image>();
+    auto* fade = o->AddComponent<FadeScript>();
+    engine.Step(0);  // starts with a fade from black
+    int steps = 0;
+    bool done = false;
+    FadeScript::StartFade(true, [&] { done = true; });
+    while (!done && steps < 100) {
+        engine.Step(0.02);
+        ++steps;
+    }
+    EXPECT_EQ(steps, 19);
+    EXPECT_FLOAT_EQ(image->color.a, 1);
+    EXPECT_FALSE(image->raycastTarget);
+    EXPECT_FALSE(fade->animate);
+}
+
+TEST_F(Flow, SceneIndexFollowsTheLevelSequence) {
+    engine.buildScenes().assign(25, "scene");
+    BA::Settings->loopStart = 3;
+    const std::pair<int, int> loopThree[] = {{0, 1}, {11, 12}, {12, 3}, {21, 12}, {22, 3}};
+    for (auto [level, scene] : loopThree) {
+        BA::SetLevel(level);
+        EXPECT_EQ(BA::SceneIndex(), scene) << "level " << level;
+    }
+    BA::Settings->loopStart = 0;
+    BA::SetLevel(12);
+    EXPECT_EQ(BA::SceneIndex(), 1);
+    BA::SetLevel(23);
+    EXPECT_EQ(BA::SceneIndex(), 12);
+    BA::Settings->loopStart = 40;
+    BA::SetLevel(30);
+    EXPECT_EQ(BA::SceneIndex(), 12);
+    engine::AbTest::SetOverride("Limit=yes");
+    BA::Settings->loopStart = 3;
+    BA::SetLevel(0);
+    EXPECT_EQ(BA::SceneIndex(), 13);
+    BA::SetLevel(12);
+    EXPECT_EQ(BA::SceneIndex(), 15);
+    engine.buildScenes().assign(2, "scene");  // too few scenes: a remainder by zero gives the dividend
+    BA::Settings->loopStart = 0;
+    BA::SetLevel(5);
+    EXPECT_EQ(BA::SceneIndex(), 1 + 5 + 12);
+}
+
+TEST_F(Flow, HapticsNeedBothSwitches) {
+    auto& haptics = engine::HapticService::Get();
+    haptics.ClearHistory();
+    BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
+    BA::SetHaptics(false);
+    BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
+    BA::SetHaptics(true);
+    BA::Settings->haptics = false;
+    BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
+    BA::Settings->haptics = true;
+    BA::PlayHaptic(BA::HapticTypes::None);
+    EXPECT_EQ(haptics.playCount(), 1);
+}
+
+TEST_F(Flow, SafePoolMakesACopyWhenEmpty) {
+    SceneObject* templ = SceneObject::Create("Item");
+    auto* item = templ->AddComponent<PanelTypeHolder>();
+    std::vector<PanelTypeHolder*> pool;
+    PanelTypeHolder* got = BA::GetPoolObjectSafe<PanelTypeHolder>(item, nullptr, pool);
+    ASSERT_TRUE(got);
+    EXPECT_NE(got, item);
+    EXPECT_TRUE(pool.empty());
+    BA::PutPoolObject(got, pool);
+    BA::CreatePool<PanelTypeHolder>(item, 2, nullptr, pool);
+    EXPECT_EQ(BA::GetPoolObject(pool), got);  // first in, first out
+}
+
+TEST_F(Flow, PanelSetsFollowTheRunAndMissingPanelsWarn) {
+    PanelRig rig({PanelType::menu, PanelType::game, PanelType::win, PanelType::stats, PanelType::dev,
+                  PanelType::alwaysOpen});
+    rig.panels[4]->SetActive(true);
+    EXPECT_TRUE(rig.Shown(PanelType::menu) && rig.Shown(PanelType::stats) && rig.Shown(PanelType::alwaysOpen));
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(BA::gameStatus, BA::GameStatus::Start);
+    rig.manager->PlayGame();
+    EXPECT_TRUE(rig.Shown(PanelType::game) && !rig.Shown(PanelType::menu));
+    EXPECT_TRUE(rig.Shown(PanelType::dev));  // never switched off
+    engine::LogCapture log;
+    rig.manager->SettingsPanel();
+    EXPECT_TRUE(log.Contains("Panel not found: settings"));
+    EXPECT_TRUE(rig.Shown(PanelType::alwaysOpen));
+}
+
+TEST_F(Flow, PanelOperationsMoveTheLevelAndSave) {
+    PanelRig rig({PanelType::menu});
+    BA::gameStatus = BA::GameStatus::Win;
+    BA::SetLevel(1);
+    int ends = 0;
+    BA::onEnd.Add([&] { ++ends; });
+    rig.manager->NextScene();
+    EXPECT_EQ(BA::Level(), 2);
+    EXPECT_EQ(ends, 1);  // raised before the reload drops the subscribers
+    EXPECT_EQ(SaveStore(dir_).Load().level, 2);
+    BA::gameStatus = BA::GameStatus::Win;
+    BA::SaveData.highScore = 9;
+    rig.manager->DeleteSave();
+    EXPECT_EQ(BA::Level(), 0);
+    EXPECT_EQ(SaveStore(dir_).Read().status, SaveStore::ReadResult::Status::Loaded);
+    EXPECT_EQ(SaveStore(dir_).Load().highScore, 0);
+}
+
+TEST_F(Flow, LevelTemplatesPlayOnceThenLoopOverTheNonTutorialOnes) {
+    SceneObject* o = SceneObject::Create("Levels");
+    o->SetActive(false);
+    auto* levels = o->AddComponent<LevelManager>();
+    levels->levelCount = 20;
+    levels->tutorialLevels = {1, 2, 3};
+    levels->spawn = false;
+    o->SetActive(true);
+    const std::pair<int, int> expected[] = {{0, 1}, {19, 20}, {20, 4}, {36, 20}, {37, 4}};
+    for (auto [level, templ] : expected) {
+        BA::SetLevel(level);
+        levels->lvlList.clear();
+        levels->looped = false;
+        levels->SpawnLevel();  // no templates in this test: only the choice is checked
+        EXPECT_EQ(levels->levelName, templ) << "level " << level;
+    }
+}
+
+TEST_F(Flow, LimitsApplyOnlyInTheLimitSample) {
+    auto* script = SceneObject::Create("Level")->AddComponent<LevelScript>();
+    script->_gunDamageLimit = 10;
+    script->_gateLimitIncreaseAmountPerLevel = 5;
+    BA::SaveData.gateLevel = 2;
+    EXPECT_EQ(script->GunDamageLimit(), 100000);
+    engine::AbTest::SetOverride("Limit=yes");
+    EXPECT_EQ(script->GunDamageLimit(), 20);
+    int changes = 0;
+    LevelScript::OnGateLevelChange.Add([&] { ++changes; });
+    script->UpgradeGateCapacityLevel();
+    EXPECT_EQ(BA::SaveData.gateLevel, 3);
+    EXPECT_EQ(changes, 1);
+    LevelScript::OnGateLevelChange.Clear();
+}
+
+}  // namespace
