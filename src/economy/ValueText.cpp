@@ -13,7 +13,8 @@
 ENGINE_ENUM(ValueText::Type, {{"Current", ValueText::Type::Current}, {"Earned", ValueText::Type::Earned},
                               {"Spend", ValueText::Type::Spend}});
 ENGINE_COMPONENT(ValueText, "ValueText") {
-    t.Field("type", &ValueText::type).Field("valueType", &ValueText::valueType).Field("simplifyText", &ValueText::simplifyText);
+    t.Field("amountType", &ValueText::type)  // "type" names the component in content
+.Field("valueType", &ValueText::valueType).Field("simplifyText", &ValueText::simplifyText);
 }
 ENGINE_COMPONENT(ValuesDropdown, "ValuesDropdown") {}
 

@@ -20,6 +20,7 @@ ENGINE_ENUM(PanelType, {{"menu", PanelType::menu}, {"game", PanelType::game}, {"
 ENGINE_COMPONENT(PanelTypeHolder, "PanelTypeHolder") { t.Field("panelType", &PanelTypeHolder::panelType); }
 ENGINE_COMPONENT(PanelManager, "PanelManager") {
     t.Field("isInterstitialEnabled", &PanelManager::isInterstitialEnabled)
+        .Field("earnList", &PanelManager::earnList)
         .Method("MenuPanel", &PanelManager::MenuPanel)
         .Method("GamePanel", &PanelManager::GamePanel)
         .Method("WinPanel", &PanelManager::WinPanel)
@@ -32,7 +33,9 @@ ENGINE_COMPONENT(PanelManager, "PanelManager") {
         .Method("LoadScene", &PanelManager::LoadScene)
         .Method("DeleteSave", &PanelManager::DeleteSave)
         .Method("EarnValue", &PanelManager::EarnValue)
-        .Method("ActivateDev", &PanelManager::ActivateDev);
+        .Method("ActivateDev", &PanelManager::ActivateDev)
+        .Method("CloseDev", &PanelManager::CloseDev)
+        .Method("EarnSelected", &PanelManager::EarnSelected);
 }
 
 namespace {
@@ -108,6 +111,8 @@ void PanelManager::SettingsPanel() {
 }
 
 void PanelManager::ActivateDev() { Activate(PanelType::dev, true); }
+void PanelManager::CloseDev() { Activate(PanelType::dev, false); }
+void PanelManager::EarnSelected() { Earn(earnList.get()); }
 
 void PanelManager::PlayGame() { BA::GamePlay(); }
 

@@ -19,6 +19,7 @@ public:
 
     bool isInterstitialEnabled = true;
     std::vector<PanelTypeHolder*> allPanels;
+    engine::Ref<engine::Dropdown> earnList;  // the developer panel's list of values for EarnSelected
 
     bool IsInterstitialEnabled() const { return isInterstitialEnabled; }
     void SetIsInterstitialEnabled(bool enabled) { isInterstitialEnabled = enabled; }
@@ -44,7 +45,9 @@ public:
     void DeleteSave();
     void Earn(engine::Dropdown* dropdown);
     void EarnValue(int valueType);  // Earn with the value type given directly
-    void ActivateDev();              // opens the developer panel (from the settings panel)
+    void ActivateDev();   // opens the developer panel (from the settings panel)
+    void CloseDev();      // closes it again
+    void EarnSelected();  // Earn with the developer panel's list
 };
 
 }  // namespace BaseAssets

@@ -1,0 +1,132 @@
+// Plays the real content the way a player would: taps on the interface, a debug key, a reload, a restart.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "economy/ValueManager.h"
+#include "framework/BA.h"
+#include "framework/Defines.h"
+#include "framework/PanelManager.h"
+#include "framework/SaveStore.h"
+#include "framework/UpgradeManager.h"
+#include "platform/content/Resources.h"
+#include "platform/content/SceneJson.h"
+#include "platform/core/Engine.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/sdk/AbTest.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace BaseAssets;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Player {
+public:
+    Player() : input_(engine_.System<engine::InputSystem>().AddSource<engine::ScriptedInput>()) {
+        BA::ResetAll();
+        engine::MountContent(MUZZLE_CONTENT_DIR);
+        engine::SceneManager::LoadSceneNow(0);
+    }
+    ~Player() {
+        BA::ResetAll();
+        engine::Resources::Clear();
+    }
+
+    void Run(int frames) {
+        for (int i = 0; i < frames; ++i) engine_.Step(1.0 / 60);
+    }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Run(1);
+        return done();
+    }
+    bool InMenu() {
+        if (!RunUntil([] { return BA::gameStatus == BA::GameStatus::Start && PanelManager::manager; })) return false;
+        Run(30);  // the scene fades in from black; the fade catches touches until it is done
+        return true;
+    }
+
+    // A press and release on the middle of an interface element, found by its path from the canvas.
+    void Tap(const std::string& path) {
+        engine::SceneObject* canvas = engine_.FindObject("Canvas");
+        ASSERT_TRUE(canvas) << "no canvas";
+        engine::Transform* t = canvas->transform().Find(path);
+        ASSERT_TRUE(t && t->gameObject().activeInHierarchy()) << path << " is not on screen";
+        auto* rect = t->gameObject().GetComponent<engine::RectTransform>();
+        glm::vec3 corners[4];
+        rect->GetWorldCorners(corners);
+        const glm::vec2 middle = glm::vec2(corners[0] + corners[2]) * 0.5f;
+        const int64_t now = engine::Time::frameCount();
+        input_.Press(now + 1, middle).Release(now + 2, middle);
+        Run(4);
+    }
+    void Key(engine::KeyCode key) {
+        input_.KeyTap(engine::Time::frameCount() + 1, key);
+        Run(3);
+    }
+
+private:
+    engine::Engine engine_;
+    engine::ScriptedInput& input_;
+};
+
+float Money() { return ValueManager::Instance->GetCurrent(Value::Type::Money); }
+int DamageLevel() {
+    UpgradeData* damage = nullptr;
+    return UpgradeManager::Instance && UpgradeManager::Instance->GetUpgrade("Damage", damage) ? damage->level : -1;
+}
+
+TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
+    const fs::path dir = fs::temp_directory_path() / ("muzzle-run-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Defines::SetDataDirectory(dir);
+    engine::AbTest::Reset();
+    engine::AbTest::SetOverride("Limit=no");
+    float moneyAfterRun = 0;
+    {
+        Player player;
+        ASSERT_TRUE(player.InMenu());
+        EXPECT_EQ(BA::Level(), 0);
+        EXPECT_EQ(Money(), 0);
+
+        player.Tap("Panels/Menu/Settings Button");
+        player.Tap("Panels/Settings/Card/Developer");
+        player.Tap("Panels/Dev/Card/Earn");
+        EXPECT_EQ(Money(), 1000);
+        player.Tap("Panels/Dev/Card/Close");
+        player.Tap("Panels/Settings/Card/Close");
+
+        player.Tap("Panels/Menu/Upgrade Store/Buttons/Upgrade Button");
+        EXPECT_EQ(DamageLevel(), 1);
+        EXPECT_EQ(Money(), 900);
+
+        player.Tap("Panels/Menu/Play Button");
+        EXPECT_EQ(BA::gameStatus, BA::GameStatus::Playing);
+        player.Key(engine::KeyCode::G);
+        EXPECT_EQ(BA::gameStatus, BA::GameStatus::Win);
+        EXPECT_EQ(BA::Level(), 1);
+        ASSERT_TRUE(player.RunUntil([] {
+            engine::SceneObject* win = engine::Engine::Get().FindObject("Win");
+            return win && win->activeInHierarchy();
+        }));
+        moneyAfterRun = Money();
+        player.Tap("Panels/Win/Continue");
+        ASSERT_TRUE(player.RunUntil([] { return BA::gameStatus == BA::GameStatus::Load; }, 10));
+        ASSERT_TRUE(player.InMenu());  // the level scene again, now for level 2
+        EXPECT_EQ(Money(), moneyAfterRun);
+        EXPECT_EQ(DamageLevel(), 1);
+    }
+    {
+        Player player;  // a new start of the program
+        ASSERT_TRUE(player.InMenu());
+        EXPECT_EQ(BA::Level(), 1);
+        EXPECT_EQ(Money(), moneyAfterRun);
+        EXPECT_EQ(DamageLevel(), 1);
+    }
+    Defines::SetDataDirectory({});
+    engine::AbTest::Reset();
+    fs::remove_all(dir);
+}
+
+}  // namespace
