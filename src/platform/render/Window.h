@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title = "Muzzle Rush";
+    int width = 720, height = 1280;  // drawing size in pixels
+    bool visible = true;
+    bool resizable = true;
+    bool fitToDisplay = true;  // shrink a window taller than the display, keeping its shape
+    bool vsync = true;
+    int msaa = 0;              // samples; 0 for none
+};
+
+// An SDL window with an OpenGL ES 3.0 context. With no display it uses SDL's offscreen driver (EGL).
+class Window {
+public:
+    Window() = default;
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool Open(const WindowOptions& options);
+    void Close();
+    bool isOpen() const { return window_ != nullptr; }
+    // Sets Screen's size from the drawable size; call once per frame (the window may be resized).
+    void UpdateScreenSize();
+    void Swap();
+    // True once the user asked to close the window (the event stays queued for the input layer).
+    bool QuitRequested();
+    std::string videoDriver() const;
+    SDL_Window* sdlWindow() const { return window_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool ownsVideo_ = false;
+};
+
+// Writes RGBA8 pixels (rows top first) as a PNG.
+bool WritePng(const std::string& path, int width, int height, const std::vector<uint8_t>& rgba);
+// Reads the current frame through the render system's device and writes it; false without a GL device.
+bool SaveScreenshot(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Geometry.h"
+#include "platform/render/RenderDevice.h"
+
+namespace engine {
+
+class Graphic;
+class CanvasScaler;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+// The root of an interface: everything below it with a RectTransform is laid out in its rectangle and its
+// graphics are drawn in hierarchy order (later ones on top).
+// - Overlay: drawn over every camera; its space is screen pixels divided by the scale factor.
+// - Camera: drawn by `worldCamera` on a plane `planeDistance` in front of it (like the overlay without one).
+// - World: a rectangle placed in the world by its transform, seen by every camera whose mask has its layer.
+// Canvases inside a canvas are part of the outer one.
+class Canvas : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
+    float planeDistance = 100;
+    int sortingOrder = 0;  // overlay and camera canvases: higher draws on top
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas();
+    // Canvas units to screen pixels (1 for world canvases).
+    float scaleFactor() const;
+    // The camera whose screen this canvas is drawn in: null for overlays.
+    Camera* EventCamera() const;
+
+    // Layout state, filled by the interface system each frame.
+    struct Item {
+        Graphic* graphic;
+        Rect rect;
+    };
+    Rect rootRect;
+    std::vector<Item> graphics;  // in drawing order
+    std::vector<UIVertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<UIDrawCommand> commands;
+    uint64_t registration = 0;
+
+    // Places the root for the screen (overlay and camera canvases) and returns the root rectangle.
+    Rect PlaceRoot();
+};
+
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+// How canvas units map to pixels: a constant factor, or scaled with the screen against a reference
+// resolution, matching its width (0), its height (1) or a blend of both.
+class CanvasScaler : public Component {
+public:
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    float scaleFactor = 1;
+    glm::vec2 referenceResolution{720, 1280};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+    float matchWidthOrHeight = 0;
+    float referencePixelsPerUnit = 100;
+
+    float ComputeScaleFactor(float screenWidth, float screenHeight) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include <stb/stb_image.h>
+
+#include "platform/content/Resources.h"
+#include "platform/content/SceneJson.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GLDevice.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Window.h"
+#include "platform/ui/RectTransform.h"
+
+using namespace engine;
+
+namespace {
+struct Pixel {
+    int r, g, b;
+};
+
+// The demo scene drawn by a real GL context (SDL's offscreen driver gives EGL without a display).
+class GLDemo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        WindowOptions options;
+        options.visible = false;
+        options.vsync = false;
+        window_ = new Window();
+        ASSERT_TRUE(window_->Open(options)) << "no GL context";
+    }
+    static void TearDownTestSuite() {
+        delete window_;
+        window_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(window_ && window_->isOpen());
+        RenderSystem::Get().SetDevice(std::make_unique<GLDevice>());
+        ASSERT_TRUE(MountContent(MUZZLE_CONTENT_DIR));
+        ASSERT_TRUE(SceneManager::LoadScenePathNow(std::string(MUZZLE_CONTENT_DIR) + "/scenes/render-demo.json"));
+        engine_.StepFrames(20);
+        ASSERT_TRUE(RenderSystem::Get().device().ReadPixels(Screen::width(), Screen::height(), pixels_));
+    }
+    // Screen point, lower-left origin.
+    Pixel At(glm::vec2 p) const {
+        const int x = std::clamp(static_cast<int>(p.x), 0, Screen::width() - 1);
+        const int y = std::clamp(Screen::height() - 1 - static_cast<int>(p.y), 0, Screen::height() - 1);
+        const uint8_t* q = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(Screen::width()) + static_cast<size_t>(x)) * 4];
+        return {q[0], q[1], q[2]};
+    }
+    glm::vec2 ScreenOf(const glm::vec3& world) const { return glm::vec2(Camera::main()->WorldToScreenPoint(world)); }
+    glm::vec2 CentreOf(const std::string& name) const {
+        SceneObject* o = engine_.FindObject(name);
+        EXPECT_NE(o, nullptr) << name;
+        glm::vec3 c[4];
+        o->GetComponent<RectTransform>()->GetWorldCorners(c);
+        return glm::vec2(c[0] + c[2]) * 0.5f;
+    }
+    // Counts very light and very dark pixels in a box: a text with an outline has both.
+    std::pair<int, int> LightAndDark(glm::vec2 centre, int half) const {
+        int light = 0, dark = 0;
+        for (int dy = -half; dy <= half; ++dy)
+            for (int dx = -half * 2; dx <= half * 2; ++dx) {
+                const Pixel p = At(centre + glm::vec2(dx, dy));
+                light += p.r > 235 && p.g > 235 && p.b > 235;
+                dark += p.r < 70 && p.g < 70 && p.b < 80;
+            }
+        return {light, dark};
+    }
+
+    static inline Window* window_ = nullptr;
+    Engine engine_;
+    std::vector<uint8_t> pixels_;
+};
+}  // namespace
+
+TEST_F(GLDemo, ShowsLitShapesTextsAndAButton) {
+    // Many colours: a picture, not a cleared screen.
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < pixels_.size(); i += 4 * 97) colours.insert(pixels_[i] | (pixels_[i + 1] << 8) | (pixels_[i + 2] << 16));
+    EXPECT_GT(colours.size(), 300u);
+
+    const Pixel sky = At(ScreenOf({0, 80, 180}));
+    EXPECT_GT(sky.b, sky.r + 30);
+    const Pixel road = At(ScreenOf({2.3f, 0, 5}));
+    EXPECT_GT(road.r, 190);
+    EXPECT_GT(road.g, 185);
+    const Pixel grass = At(ScreenOf({-3.8f, 0, 4}));
+    EXPECT_GT(grass.g, grass.r + 30);
+    EXPECT_GT(grass.g, grass.b + 30);
+
+    // The runner's blue body is lit from the side: its two flanks differ in brightness.
+    const Pixel left = At(ScreenOf({-0.2f, 0.9f, 3}));
+    const Pixel right = At(ScreenOf({0.2f, 0.9f, 3}));
+    EXPECT_GT(left.b, left.r + 60);
+    EXPECT_GT(right.b, right.r + 60);
+    EXPECT_GT(std::abs((left.r + left.g + left.b) - (right.r + right.g + right.b)), 20);
+
+    // The play button is orange where its text is not; its text is white.
+    const glm::vec2 button = CentreOf("Play Button");
+    const Pixel face = At(button + glm::vec2(-220, 0));
+    EXPECT_GT(face.r, 220);
+    EXPECT_GT(face.g, 100);
+    EXPECT_LT(face.b, 80);
+    EXPECT_GT(LightAndDark(CentreOf("Play Text"), 14).first, 60);
+
+    // Screen text and world text are white with a dark outline.
+    const auto level = LightAndDark(CentreOf("Level"), 16);
+    EXPECT_GT(level.first, 80);
+    EXPECT_GT(level.second, 40);
+    SceneObject* gateValue = engine_.FindObject("Label Line 1");
+    ASSERT_NE(gateValue, nullptr);
+    const auto gate = LightAndDark(ScreenOf(gateValue->transform().position()), 12);
+    EXPECT_GT(gate.first, 40);
+    EXPECT_GT(gate.second, 20);
+
+    // The filled bar shows green up to 62 % of its width and dark beyond.
+    glm::vec3 c[4];
+    engine_.FindObject("Evolution Fill")->GetComponent<RectTransform>()->GetWorldCorners(c);
+    const float y = (c[0].y + c[1].y) * 0.5f + 11;  // below the bar's text
+    const Pixel filled = At({c[0].x + (c[3].x - c[0].x) * 0.1f, y});
+    const Pixel empty = At({c[0].x + (c[3].x - c[0].x) * 0.9f, y});
+    EXPECT_GT(filled.g, filled.r + 60);
+    EXPECT_LT(empty.g, 90);
+
+    // Batching keeps the whole scene to a few dozen calls.
+    EXPECT_LE(RenderSystem::Get().stats().drawCalls, 40);
+    EXPECT_GE(RenderSystem::Get().stats().uiDrawCalls, 1);
+}
+
+TEST_F(GLDemo, ScreenshotsAreWrittenAsPng) {
+    const std::string path = (std::filesystem::temp_directory_path() / "muzzle_render_test" / "shot.png").string();
+    std::filesystem::remove(path);
+    ASSERT_TRUE(SaveScreenshot(path));
+    int w = 0, h = 0, n = 0;
+    uint8_t* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(w, Screen::width());
+    EXPECT_EQ(h, Screen::height());
+    // The file's top row is the screen's top row.
+    const Pixel top = At({10, static_cast<float>(Screen::height() - 1)});
+    EXPECT_EQ(data[10 * 4], top.r);
+    EXPECT_EQ(data[10 * 4 + 2], top.b);
+    stbi_image_free(data);
+    std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}

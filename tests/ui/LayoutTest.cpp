@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "UIFixture.h"
+
+using namespace engine;
+
+TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
+    // Parent 400 x 200 centred on its pivot: its rectangle spans (-200, -100) to (200, 100).
+    const Rect parent(-200, -100, 400, 200);
+    struct Case {
+        glm::vec2 anchorMin, anchorMax, pivot, position, size;
+        glm::vec2 expectedPivot;  // in the parent's space
+        Rect expectedRect;        // in its own space
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {10, 20}, {-50, -25, 100, 50}},
+        {{0, 1}, {0, 1}, {0, 1}, {16, -16}, {80, 40}, {-184, 84}, {0, -40, 80, 40}},          // top-left corner
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {0, 0}, {-190, -95, 380, 190}},    // stretched, inset
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 60}, {0, -70}, {-200, 0, 400, 60}},          // bottom strip
+        {{0.25f, 0}, {0.75f, 1}, {1, 1}, {0, 0}, {0, 0}, {100, 100}, {-200, -200, 200, 200}},  // pivot at a corner
+    };
+    Engine engine;
+    for (const Case& c : cases) {
+        auto* rt = SceneObject::Create("e")->AddComponent<RectTransform>();
+        rt->anchorMin = c.anchorMin;
+        rt->anchorMax = c.anchorMax;
+        rt->pivot = c.pivot;
+        rt->anchoredPosition = c.position;
+        rt->sizeDelta = c.size;
+        EXPECT_EQ(rt->PivotPositionIn(parent), c.expectedPivot);
+        EXPECT_EQ(rt->RectIn(parent), c.expectedRect);
+    }
+}
+
+TEST(RectTransform, OffsetsAreTheEdgesFromTheAnchors) {
+    Engine engine;
+    auto* rt = SceneObject::Create("e")->AddComponent<RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->SetOffsetMin({10, 20});
+    rt->SetOffsetMax({-30, -40});
+    EXPECT_EQ(rt->offsetMin(), glm::vec2(10, 20));
+    EXPECT_EQ(rt->offsetMax(), glm::vec2(-30, -40));
+    EXPECT_EQ(rt->RectIn(Rect(0, 0, 200, 100)).size(), glm::vec2(160, 40));
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    EXPECT_EQ(rt->RectIn(Rect(0, 0, 200, 100)).size(), glm::vec2(200, 100));
+}
+
+TEST(CanvasScaler, MatchesWidthHeightOrABlendInLogSpace) {
+    Engine engine;
+    auto* s = SceneObject::Create("scaler")->AddComponent<CanvasScaler>();
+    struct Case {
+        float w, h, match;
+        ScreenMatchMode mode;
+        float expected;
+    };
+    const Case cases[] = {
+        {720, 1280, 0, ScreenMatchMode::MatchWidthOrHeight, 1},
+        {1080, 1920, 0, ScreenMatchMode::MatchWidthOrHeight, 1.5f},
+        {1080, 2340, 0, ScreenMatchMode::MatchWidthOrHeight, 1.5f},       // a tall phone matched by width
+        {1080, 2340, 1, ScreenMatchMode::MatchWidthOrHeight, 2340.0f / 1280},
+        {1440, 1280, 0.5f, ScreenMatchMode::MatchWidthOrHeight, std::sqrt(2.0f)},  // 2x and 1x meet at sqrt 2
+        {1440, 1280, 0, ScreenMatchMode::Expand, 1},
+        {1440, 1280, 0, ScreenMatchMode::Shrink, 2},
+    };
+    for (const Case& c : cases) {
+        s->screenMatchMode = c.mode;
+        s->matchWidthOrHeight = c.match;
+        EXPECT_NEAR(s->ComputeScaleFactor(c.w, c.h), c.expected, 1e-4) << c.w << " x " << c.h;
+    }
+    s->uiScaleMode = ScaleMode::ConstantPixelSize;
+    s->scaleFactor = 2;
+    EXPECT_EQ(s->ComputeScaleFactor(100, 100), 2);
+}
+
+TEST(Canvas, OverlaySpaceIsScreenPixelsAndElementsFollowTheScreen) {
+    UIFixture ui;
+    Screen::SetSize(1080, 2340);  // scale 1.5 by width: the canvas is 720 x 1560 units
+    RectTransform* corner = ui.Element("corner", {20, -20}, {100, 50});
+    corner->anchorMin = corner->anchorMax = corner->pivot = {0, 1};
+    ui.Layout();
+    EXPECT_EQ(ui.canvas->rootRect, Rect(-360, -780, 720, 1560));
+    glm::vec3 c[4];
+    corner->GetWorldCorners(c);
+    EXPECT_NEAR(c[1].x, 30, 1e-3);          // 20 units from the left edge = 30 pixels
+    EXPECT_NEAR(c[1].y, 2340 - 30, 1e-3);   // and from the top
+    EXPECT_NEAR(c[3].x - c[0].x, 150, 1e-3);
+    Screen::SetSize(720, 1280);
+    ui.Layout();
+    corner->GetWorldCorners(c);
+    EXPECT_NEAR(c[1].y, 1280 - 20, 1e-3);
+}
+
+TEST(RectTransform, MovingTheTransformFromCodeMovesTheAnchoredPosition) {
+    UIFixture ui;
+    RectTransform* icon = ui.Element("icon", {0, 0}, {50, 50});
+    ui.Layout();
+    icon->transform().SetPosition({100, 200, 0});  // screen pixels: 260 left of and 440 below the centre
+    ui.Layout();
+    EXPECT_EQ(icon->anchoredPosition, glm::vec2(-260, -440));
+    EXPECT_EQ(glm::vec2(icon->transform().position()), glm::vec2(100, 200));
+    icon->anchoredPosition = {10, 10};  // and the other way round
+    ui.Layout();
+    EXPECT_EQ(glm::vec2(icon->transform().position()), glm::vec2(370, 650));
+
+    // Made in code, placed before the first layout: the placement stands.
+    RectTransform* coin = ui.Element("coin", {0, 0}, {20, 20});
+    coin->transform().SetPosition({50, 60, 0});
+    ui.Layout();
+    EXPECT_EQ(glm::vec2(coin->transform().position()), glm::vec2(50, 60));
+}
+
+TEST(Screen, SafeAreaIsTheScreenUnlessSetAndStaysInside) {
+    Screen::SetSize(1080, 2340);
+    Screen::ClearSafeArea();
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 0, 1080, 2340));
+    Screen::SetSafeArea(Rect(0, 102, 1080, 2136));
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 102, 1080, 2136));
+    Screen::SetSize(720, 1280);  // a smaller screen clips what was set for a larger one
+    EXPECT_EQ(Screen::safeArea(), Rect(0, 102, 720, 1178));
+    Screen::ClearSafeArea();
+}
