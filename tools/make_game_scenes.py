@@ -265,10 +265,10 @@ def level_template(number):
     return {"type": "Template", "root": obj(f"Level {number}", [], [
         obj("Ground", [{"type": "MeshFilter", "mesh": "Builtin/Plane"},
                        {"type": "MeshRenderer", "materials": ["RenderDemo/Grass"]}],
-            position=[0, -0.05, length / 2], scale=[12, 1, length / 8]),
+            position=[0, -0.05, length / 2 - 15], scale=[12, 1, (length + 30) / 8]),
         obj("Road", [{"type": "MeshFilter", "mesh": "Builtin/Cube"},
                      {"type": "MeshRenderer", "materials": ["RenderDemo/Road"]}],
-            position=[0, -0.1, length / 2], scale=[6, 0.2, length]),
+            position=[0, -0.1, length / 2 - 15], scale=[6, 0.2, length + 30]),
         obj("Lane Marks", [], marks),
     ])}
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What the command line asked for.
 struct AppOptions {
@@ -16,7 +17,19 @@ struct AppOptions {
     std::string screenshot;     // PNG path: render `frames` frames, then write the picture
     std::string scene;          // start in this scene file instead of build index 0 (demos)
     int width = 720, height = 1280;
+    // Scripted input for demos and screenshots: "F@40" taps key F on frame 40, "360,160@90" taps that
+    // screen point (pixels from the lower left) on frame 90.
+    std::vector<std::string> script;
+    bool reportReady = false;   // print when the menu's play control can first be pressed, then quit
 };
+
+// The menu is up, its play control is on screen and no fade is catching touches.
+bool PlayControlReady();
+// Prints the "ready" line: milliseconds since the process started, the frame, resident memory.
+void ReportReady();
+
+// Feeds `options.script` to the current engine's input; false (with a message) when a step is malformed.
+bool AddScriptedInput(const AppOptions& options);
 
 // Loads the content and the first scene; false when the content cannot be read.
 bool BootContent(const AppOptions& options);

@@ -1,15 +1,87 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "app/FrontEnds.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "framework/BA.h"
+#include "framework/FadeScript.h"
+#include "framework/PanelManager.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+
+bool AddScriptedInput(const AppOptions& options) {
+    if (options.script.empty()) return true;
+    auto& input = engine::Engine::Get().System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
+    for (const std::string& step : options.script) {
+        const size_t at = step.rfind('@');
+        const std::string what = step.substr(0, at);
+        const int64_t frame = at == std::string::npos ? -1 : std::atoll(step.c_str() + at + 1);
+        const size_t comma = what.find(',');
+        if (frame < 0) {
+            std::fprintf(stderr, "script step '%s': expected KEY@FRAME or X,Y@FRAME\n", step.c_str());
+            return false;
+        }
+        if (comma != std::string::npos) {
+            const glm::vec2 point(std::atof(what.c_str()), std::atof(what.c_str() + comma + 1));
+            input.Press(frame, point).Release(frame + 1, point);
+        } else if (what.size() == 1 && what[0] >= 'A' && what[0] <= 'Z') {
+            input.KeyTap(frame, static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (what[0] - 'A')));
+        } else {
+            std::fprintf(stderr, "script step '%s': keys are single letters A-Z\n", step.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PlayControlReady() {
+    using namespace BaseAssets;
+    PanelManager* panels = PanelManager::manager.get();
+    if (!panels || BA::gameStatus != BA::GameStatus::Start) return false;
+    FadeScript* fade = FadeScript::fadeScript.get();
+    if (fade && fade->animate) return false;
+    engine::SceneObject* play = engine::Engine::Get().FindObject("Play Button");
+    return play && play->activeInHierarchy();
+}
+
+namespace {
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat"), uptime("/proc/uptime");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = content.rfind(')');  // the command name may hold spaces
+    std::istringstream fields(content.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {}
+    double up = 0;
+    uptime >> up;
+    return up - std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+}  // namespace
+
+void ReportReady() {
+    std::printf("ready: %.0f ms after process start, frame %lld, resident %.1f MB\n", SecondsSinceProcessStart() * 1000,
+                static_cast<long long>(engine::Time::frameCount()), ResidentMegabytes());
+    std::fflush(stdout);
+}
 
 bool BootContent(const AppOptions& options) {
     engine::Random::InitState(options.seed);
+    if (!AddScriptedInput(options)) return false;
     if (!engine::MountContent(options.contentDir)) return false;
     if (!options.scene.empty()) {
         const std::string path = (std::filesystem::path(options.contentDir) / options.scene).string();
@@ -24,7 +96,13 @@ int RunHeadless(const AppOptions& options) {
     engine::Engine engine;
     if (!BootContent(options)) return 1;
     const int frames = options.frames >= 0 ? options.frames : 600;
-    for (int i = 0; i < frames; ++i) engine.Step(options.frameSeconds);
+    for (int i = 0; i < frames; ++i) {
+        engine.Step(options.frameSeconds);
+        if (options.reportReady && PlayControlReady()) {
+            ReportReady();
+            return 0;
+        }
+    }
     const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     std::printf("headless: frames %d, simulated %.2f s, wall %.1f ms, objects alive %zu, scene '%s'\n", frames,
                 engine::Time::time(), wallMs, engine.ObjectsAlive(),

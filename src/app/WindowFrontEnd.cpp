@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/FrontEnds.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
@@ -11,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 #include "platform/render/Window.h"
+#include "platform/sdk/HapticService.h"
 
 namespace {
 engine::WindowOptions WindowFor(const AppOptions& options, bool visible) {
@@ -40,6 +42,8 @@ int RunWindowed(const AppOptions& options) {
         engine::Engine engine;
         engine.System<engine::RenderSystem>().SetDevice(std::make_unique<engine::GLDevice>());
         auto& sdl = engine.System<engine::InputSystem>().AddSource<engine::SdlInputSource>(window.sdlWindow());
+        engine::AudioMixer::Get().OpenDevice();
+        engine::HapticService::Get().AttachDevices();
         if (!BootContent(options)) return 1;
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
@@ -52,6 +56,10 @@ int RunWindowed(const AppOptions& options) {
             engine.Step(dt);
             window.Swap();
             ++frames;
+            if (options.reportReady && PlayControlReady()) {
+                ReportReady();
+                break;
+            }
         }
     }
     window.Close();

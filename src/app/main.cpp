@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
         return r.size() == 2 && CLI::detail::lexical_cast(r[0], options.width) &&
                CLI::detail::lexical_cast(r[1], options.height);
     }, "Window or picture size in pixels")->expected(2);
+    app.add_flag("--report-ready", options.reportReady, "Print when the play control can first be pressed, then quit");
+    app.add_option("--script", options.script, "Scripted input: KEY@FRAME or X,Y@FRAME (repeatable)");
     app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
     app.add_option("--export-save", exportSave, "Write the player's record to this JSON file and quit");
     app.add_option("--import-save", importSave, "Replace the player's record with this JSON file and quit");
