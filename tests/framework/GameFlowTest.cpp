@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/BA.h"
+#include "framework/ButtonClick.h"
 #include "framework/Defines.h"
 #include "framework/FadeScript.h"
 #include "framework/LevelManager.h"
@@ -162,6 +163,7 @@ TEST_F(Flow, FadeCompletesOnTheNineteenthStep) {
     SceneObject* o = SceneObject::Create("Fade");
     auto* image = o->AddComponent<engine::Image>();
     auto* fade = o->AddComponent<FadeScript>();
+    BA::Settings->otherSettings.fadeTime = 0.375f;
     engine.Step(0);  // starts with a fade from black
     int steps = 0;
     bool done = false;
@@ -297,6 +299,61 @@ TEST_F(Flow, LimitsApplyOnlyInTheLimitSample) {
     EXPECT_EQ(BA::SaveData.gateLevel, 3);
     EXPECT_EQ(changes, 1);
     LevelScript::OnGateLevelChange.Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Flow, ButtonsActOnClickOrOnHoldAndSingleClicksOnce) {
+    SceneObject* o = SceneObject::Create("Button");
+    auto* button = o->AddComponent<ButtonClick>();
+    auto* target = SceneObject::Create("Target")->AddComponent<PanelManager>();
+    button->onClick.bindings.push_back({&target->gameObject(), "PanelManager", "ActivateDev", {}});
+    int warnings = 0;
+    engine::LogCapture log;
+    engine::PointerEventData e;
+    button->OnPointerDown(e);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), warnings);  // a plain button waits for the click
+    button->OnPointerUp(e);
+    button->OnPointerClick(e);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), ++warnings);  // acted: "Panel not found: dev"
+
+    button->callOnHold = true;
+    button->OnPointerDown(e);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), ++warnings);
+    button->OnPointerClick(e);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), warnings);  // not again on the click
+
+    button->callOnHold = false;
+    button->singleClick = true;
+    button->OnPointerClick(e);
+    button->OnPointerClick(e);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), ++warnings);
+}
+
+TEST_F(Flow, ButtonsSquashWhileHeldAndComeBack) {
+    SceneObject* o = SceneObject::Create("Button");
+    auto* button = o->AddComponent<ButtonClick>();
+    engine.Step(1.0 / 60);
+    engine::PointerEventData e;
+    button->OnPointerDown(e);
+    engine.StepFrames(30);
+    EXPECT_NEAR(o->transform().localScale().x, 0.875f, 1e-4);
+    button->OnPointerUp(e);
+    engine.StepFrames(30);
+    EXPECT_FLOAT_EQ(o->transform().localScale().x, 1);
+    EXPECT_FALSE(button->startAnimate);
+}
+
+TEST_F(Flow, EachPlayerKeepsAFixedAnswerPerSample) {
+    engine::AbTest::Reset();
+    const bool first = engine::AbTest::IsPlayerSample("Gun");
+    engine::AbTest::Reset();  // a new start of the program reads the stored answer
+    EXPECT_EQ(engine::AbTest::IsPlayerSample("Gun"), first);
+    EXPECT_TRUE(fs::exists(dir_ / "abtest.json"));
+    engine::AbTest::SetOverride("Gun=" + std::string(first ? "no" : "yes"));
+    EXPECT_EQ(engine::AbTest::IsPlayerSample("Gun"), !first);
 }
 
 }  // namespace
