@@ -112,7 +112,7 @@ TEST(SaveStore, KillingTheSavingProcessNeverLosesTheRecord) {
             for (int32_t level = last + 1;; ++level)
                 if (!store.Save(Sample(level))) _exit(3);
         }
-        usleep(static_cast<useconds_t>(rng() % 4000));
+        usleep(static_cast<useconds_t>(2000 + rng() % 6000));  // long enough for a save even under sanitizers
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);

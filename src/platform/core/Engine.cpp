@@ -127,7 +127,7 @@ void Engine::Step(double frameSeconds) {
     Time::time_ += scaled;
     Time::frameCount_++;
 
-    for (auto& s : systems_) s->OnInput();
+    ForEachSystem(&Subsystem::OnInput);
 
     RunStarts();  // components enabled since the last frame start before their first fixed step
     fixedAccumulator_ += scaled;
@@ -137,26 +137,26 @@ void Engine::Step(double frameSeconds) {
         RunFixedStep();
     }
 
-    for (auto& s : systems_) s->OnPointer();
+    ForEachSystem(&Subsystem::OnPointer);
     RunStarts();
     RunList(kUpdate);
     ResumeRoutines(RoutineWait::Kind::None);
     RunInvokes();
-    for (auto& s : systems_) s->OnAnimate();
+    ForEachSystem(&Subsystem::OnAnimate);
     RunList(kLate);
-    for (auto& s : systems_) s->OnRender();
+    ForEachSystem(&Subsystem::OnRender);
     ResumeRoutines(RoutineWait::Kind::EndOfFrame);
     ProcessDestroys();
     ProcessSceneLoads();
     CompactLists();
-    for (auto& s : systems_) s->OnEndFrame();
+    ForEachSystem(&Subsystem::OnEndFrame);
 }
 
 void Engine::RunFixedStep() {
     Time::fixedTime_ += Time::fixedDeltaTime_;
     Time::inFixedStep_ = true;
     RunList(kFixed);
-    for (auto& s : systems_) s->OnFixedStep();
+    ForEachSystem(&Subsystem::OnFixedStep);
     ResumeRoutines(RoutineWait::Kind::FixedStep);
     Time::inFixedStep_ = false;
 }
@@ -706,7 +706,7 @@ void Engine::ProcessSceneLoads() {
 }
 
 void Engine::UnloadScenes() {
-    for (auto& s : systems_) s->OnSceneUnloading();
+    ForEachSystem(&Subsystem::OnSceneUnloading);
     ClearScenes(false);
     std::erase_if(scenes_, [this](auto& s) { return s.get() != persistent_; });
     activeScene_ = nullptr;

@@ -115,6 +115,10 @@ private:
     struct PendingLoad;
     enum ListKind { kUpdate = 0, kLate = 1, kFixed = 2 };
 
+    // By index: a phase may make a new subsystem, which joins from the next phase on.
+    void ForEachSystem(void (Subsystem::*phase)()) {
+        for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*phase)();
+    }
     void RunStarts();
     void RunFixedStep();
     void RunList(ListKind kind);
