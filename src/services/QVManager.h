@@ -6,6 +6,8 @@
 
 namespace Quorvex::GameUtils {
 
+class AdsManager;
+
 // The publisher framework's A/B-test service.
 class ABTestingManager {
 public:
@@ -13,11 +15,12 @@ public:
     std::string GetPlayerSample() const;
 };
 
-// The publisher framework's root: the A/B test and (with the ad service) the adverts.
+// The publisher framework's root: the A/B test and the ad service.
 class QVManager : public engine::Component {
 public:
     static inline engine::Ref<QVManager> instance;
     ABTestingManager abTestingManager;
+    engine::Ref<AdsManager> adsManager;  // set when the ad service registers itself
 
     void OnCreate() override;
     void OnDestroy() override;
