@@ -1,23 +1,6 @@
-#include <cstdlib>
-#include <new>
-
 #include "TweenFixture.h"
 
-// Counts heap allocations while `counting` is set; the whole test program goes through this.
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // malloc and free pair up here
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 using namespace engine;
 
@@ -38,11 +21,11 @@ TEST_F(TweenTest, SteadyPlayAllocatesNothing) {
     };
     for (int i = 0; i < 120; ++i) frame(i);  // fills the pool
     const size_t pool = Engine::Get().System<TweenSystem>().PoolSize();
-    counting = true;
-    allocations = 0;
+    allocationCounting = true;
+    allocationCount = 0;
     for (int i = 0; i < 240; ++i) frame(i);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    allocationCounting = false;
+    EXPECT_EQ(allocationCount, 0);
     EXPECT_EQ(Engine::Get().System<TweenSystem>().PoolSize(), pool);
     EXPECT_GT(completions, 300);
 }

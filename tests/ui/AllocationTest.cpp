@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 
 #include "UIFixture.h"
 #include "platform/render/Camera.h"
@@ -11,21 +9,7 @@
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 
-// Counts heap allocations while `counting` is set; the whole test program goes through this.
-namespace {
-bool counting = false;
-long allocations = 0;
-}  // namespace
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // malloc and free pair up here
-
-void* operator new(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCounter.h"
 
 using namespace engine;
 
@@ -68,11 +52,11 @@ TEST(Allocation, SteadyFramesOfMeshesTextsAndPanelsAllocateNothing) {
         ui.engine.Step(1.0 / 60);
     };
     for (int i = 0; i < 100; ++i) frame(i);  // one cycle of every value: glyphs baked, lists grown
-    counting = true;
-    allocations = 0;
+    allocationCounting = true;
+    allocationCount = 0;
     for (int i = 0; i < 120; ++i) frame(i);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    allocationCounting = false;
+    EXPECT_EQ(allocationCount, 0);
     EXPECT_GT(RenderSystem::Get().stats().instances, 50);
     EXPECT_GE(RenderSystem::Get().stats().uiDrawCalls, 2);
 }

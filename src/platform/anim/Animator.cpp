@@ -376,10 +376,11 @@ void Animator::Advance(float deltaTime) {
 
 // ------------------------------------------------------------------ queries
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+AnimatorStateInfo Animator::StateInfo(int layer, bool next) const {
     AnimatorStateInfo info;
     if (layer < 0 || layer >= static_cast<int>(layers_.size())) return info;
-    const Playback& p = layers_[static_cast<size_t>(layer)].current;
+    const LayerRun& run = layers_[static_cast<size_t>(layer)];
+    const Playback& p = next ? run.next : run.current;
     if (const AnimatorState* s = StateAt(layer, p.state)) {
         info.name = s->name;
         info.length = LengthOf(*s);
@@ -390,19 +391,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
-    AnimatorStateInfo info;
-    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return info;
-    const Playback& p = layers_[static_cast<size_t>(layer)].next;
-    if (const AnimatorState* s = StateAt(layer, p.state)) {
-        info.name = s->name;
-        info.length = LengthOf(*s);
-        info.normalizedTime = static_cast<float>(p.time / info.length);
-        info.speed = StateSpeed(*s);
-        info.loop = Loops(*s);
-    }
-    return info;
-}
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const { return StateInfo(layer, false); }
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const { return StateInfo(layer, true); }
 
 bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<size_t>(layer)].next.state >= 0;

@@ -70,6 +70,7 @@ public:
     void Rebind();
 
 private:
+    AnimatorStateInfo StateInfo(int layer, bool next) const;
     struct Param {
         AnimatorParameterType type;
         float f = 0;

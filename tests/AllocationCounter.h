@@ -1,0 +1,20 @@
+#pragma once
+// Counts heap allocations while `allocationCounting` is set. Include it in one file of a test program: it
+// replaces the program's operator new and delete.
+#include <cstdlib>
+#include <new>
+
+namespace {
+bool allocationCounting = false;
+long allocationCount = 0;
+}  // namespace
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // malloc and free pair up here
+
+void* operator new(std::size_t size) {
+    if (allocationCounting) ++allocationCount;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
