@@ -93,7 +93,7 @@ def loading_scene():
         bar,
         fade_object(),
     ])
-    root = obj("Game", [{"type": "Initialize"}, {"type": "QVManager"}])
+    root = obj("Game", [{"type": "Initialize"}, {"type": "QVManager"}, {"type": "AdsManager"}])
     loader = obj("Loader", [{"type": "LoadManager", "fill": "Canvas/Bar/Fill"}])
     camera = obj("Main Camera", [{"type": "Camera", "backgroundColor": "#5BA8F5", "skyColor": "#5BA8F5"}],
                  tag="MainCamera", position=[0, 6, -8])

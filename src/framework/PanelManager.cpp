@@ -6,10 +6,7 @@
 #include "platform/content/Registry.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Dropdown.h"
-#if __has_include("services/AdsManager.h")
 #include "services/AdsManager.h"
-#define MUZZLE_HAS_ADS 1
-#endif
 #include "services/QVManager.h"
 
 namespace BaseAssets {
@@ -119,10 +116,8 @@ void PanelManager::PlayGame() { BA::GamePlay(); }
 void PanelManager::ReloadScene() { BA::ReloadScene(BA::LevelSceneIndex()); }
 
 void PanelManager::SaveAndReloadScene() {
-#ifdef MUZZLE_HAS_ADS
     if (BA::Level() > 1 && isInterstitialEnabled)
         if (auto* ads = Quorvex::GameUtils::AdsManager::Get()) ads->ShowInterstitial({}, -1, false);
-#endif
     BA::Save();
     ReloadScene();
 }
