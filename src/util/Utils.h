@@ -50,4 +50,17 @@ public:
                                                  std::span<engine::SceneObject* const> gameObjects);
     static engine::SceneObject* GetClosestObject(const glm::vec3& origin,
                                                  std::span<const engine::Ref<engine::SceneObject>> gameObjects);
+
+    // Physics queries (util/UtilsQueries.h): colliders overlapping a sphere or box on `layerMask`.
+    static engine::SceneObject* GetClosestObject(const glm::vec3& origin, float radius, uint32_t layerMask);
+    static std::vector<engine::SceneObject*> GetClosestObjects(const glm::vec3& origin, float radius,
+                                                               uint32_t layerMask);
+    template <class T>
+    static std::vector<T*> GetObjectsSphere(const glm::vec3& origin, float radius, int maxColliders,
+                                            uint32_t layerMask);
+    template <class T>
+    static std::vector<T*> GetObjectsBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                                         const glm::quat& rotation, int maxColliders, uint32_t layerMask);
 };
+
+#include "util/UtilsQueries.h"
