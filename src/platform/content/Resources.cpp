@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <unordered_map>
 
@@ -57,6 +58,37 @@ std::unique_ptr<Asset> ReadAsset(const std::string& name, const std::string& fil
     return asset;
 }
 
+// Finds a file's top-level "type" without reading the rest of it: parsing stops at that key's value.
+class TypeSniffer : public nlohmann::json_sax<json> {
+public:
+    std::string type;
+    bool start_object(std::size_t) override { return ++depth_, true; }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override { return ++depth_, true; }
+    bool end_array() override { return --depth_, true; }
+    bool key(string_t& k) override {
+        wantType_ = depth_ == 1 && k == "type";
+        return true;
+    }
+    bool string(string_t& v) override {
+        if (!wantType_) return true;
+        type = v;
+        return false;  // found: stop here
+    }
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Value() { return !(wantType_ && depth_ == 1); }  // a "type" that is not a string: give up
+    int depth_ = 0;
+    bool wantType_ = false;
+};
+
 void BuildIndex() {
     Store& s = S();
     if (s.indexed) return;
@@ -66,8 +98,10 @@ void BuildIndex() {
     for (auto it = fs::recursive_directory_iterator(s.root, ec); it != fs::recursive_directory_iterator(); ++it) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         std::string name = fs::relative(it->path(), s.root).replace_extension().generic_string();
-        const json j = ReadJsonFile(it->path().string());
-        if (j.is_object() && j.contains("type") && j["type"].is_string()) s.typeIndex[name] = j["type"];
+        std::ifstream in(it->path(), std::ios::binary);
+        TypeSniffer sniffer;
+        json::sax_parse(in, &sniffer, nlohmann::detail::input_format_t::json, true, true);
+        if (!sniffer.type.empty()) s.typeIndex[name] = sniffer.type;
     }
 }
 }  // namespace
