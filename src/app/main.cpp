@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
 
     CLI::App app{"Muzzle Rush"};
     app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
-    app.add_flag("--autoplay", options.autoplay, "Let the autopilot play");
+    app.add_flag("--autoplay", options.autoplay, "Let the autopilot play (it comes with the runner; until then the run stays in the menu)");
     app.add_option("--frames", options.frames, "Frames to run (headless) or to render before a screenshot");
     app.add_option("--levels", options.levels, "Levels the autopilot plays");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
