@@ -171,15 +171,22 @@ int Animator::LayerOf(const std::string& state, int layer) const {
 
 bool Animator::HasState(int layer, const std::string& state) const { return LayerOf(state, layer) >= 0; }
 
-void Animator::Play(const std::string& state, int layer, float normalizedTime) {
-    if (!Ready()) return;
-    const int l = LayerOf(state, layer);
+// The layer and index of a state by name (on `layer`, or the first layer that has it); warns when none has.
+bool Animator::Resolve(const std::string& state, int layer, int& l, int& index) {
+    if (!Ready()) return false;
+    l = LayerOf(state, layer);
     if (l < 0) {
         Warn("no state '" + state + "'" + (layer >= 0 ? " on layer " + std::to_string(layer) : ""));
-        return;
+        return false;
     }
+    index = controller->layers[static_cast<size_t>(l)].FindState(state);
+    return true;
+}
+
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    int l = 0, index = 0;
+    if (!Resolve(state, layer, l, index)) return;
     LayerRun& run = layers_[static_cast<size_t>(l)];
-    const int index = controller->layers[static_cast<size_t>(l)].FindState(state);
     double time = 0;
     if (normalizedTime == kKeepTime) {
         if (run.next.state == index) {  // being faded to: finish the fade now
@@ -196,14 +203,9 @@ void Animator::Play(const std::string& state, int layer, float normalizedTime) {
 }
 
 void Animator::CrossFadeInFixedTime(const std::string& state, float duration, int layer, float timeOffset) {
-    if (!Ready()) return;
-    const int l = LayerOf(state, layer);
-    if (l < 0) {
-        Warn("no state '" + state + "'" + (layer >= 0 ? " on layer " + std::to_string(layer) : ""));
-        return;
-    }
+    int l = 0, index = 0;
+    if (!Resolve(state, layer, l, index)) return;
     LayerRun& run = layers_[static_cast<size_t>(l)];
-    const int index = controller->layers[static_cast<size_t>(l)].FindState(state);
     if ((run.next.state >= 0 ? run.next.state : run.current.state) == index) return;
     StartFade(l, index, duration, timeOffset);
 }

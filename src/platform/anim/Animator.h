@@ -71,6 +71,7 @@ public:
 
 private:
     AnimatorStateInfo StateInfo(int layer, bool next) const;
+    bool Resolve(const std::string& state, int layer, int& l, int& index);
     struct Param {
         AnimatorParameterType type;
         float f = 0;
