@@ -109,14 +109,3 @@ int RunHeadless(const AppOptions& options) {
                 engine.activeScene() ? engine.activeScene()->name().c_str() : "");
     return 0;
 }
-
-// Until the windowed front end is linked in, the window commands fall back to the headless one.
-__attribute__((weak)) int RunWindowed(const AppOptions& options) {
-    std::fprintf(stderr, "this build has no window front end; running headless\n");
-    return RunHeadless(options);
-}
-
-__attribute__((weak)) int RunScreenshot(const AppOptions& options) {
-    std::fprintf(stderr, "this build has no renderer; no screenshot written\n");
-    return 1;
-}

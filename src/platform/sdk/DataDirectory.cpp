@@ -11,9 +11,16 @@ std::string& Chosen() {
     static std::string path;
     return path;
 }
+bool& Made() {
+    static bool made = false;
+    return made;
+}
 }  // namespace
 
-void DataDirectory::Set(std::string path) { Chosen() = std::move(path); }
+void DataDirectory::Set(std::string path) {
+    Chosen() = std::move(path);
+    Made() = false;
+}
 
 const std::string& DataDirectory::Get() {
     std::string& path = Chosen();
@@ -28,8 +35,11 @@ const std::string& DataDirectory::Get() {
         }
         while (path.size() > 1 && path.back() == '/') path.pop_back();
     }
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
+    if (!Made()) {  // once per folder, not at every save
+        std::error_code ec;
+        std::filesystem::create_directories(path, ec);
+        Made() = true;
+    }
     return path;
 }
 
