@@ -20,6 +20,8 @@ struct AppOptions {
     // Scripted input for demos and screenshots: "F@40" taps key F on frame 40, "360,160@90" taps that
     // screen point (pixels from the lower left) on frame 90.
     std::vector<std::string> script;
+    std::string events;         // JSON-lines file of the run's game events
+    std::string levelTemplate;  // spawn this level template instead of the record's level
     bool reportReady = false;   // print when the menu's play control can first be pressed, then quit
 };
 

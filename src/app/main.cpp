@@ -6,7 +6,9 @@
 #include "app/ContentCheck.h"
 #include "app/FrontEnds.h"
 #include "framework/Defines.h"
+#include "framework/LevelManager.h"
 #include "framework/SaveTransfer.h"
+#include "platform/core/EventStream.h"
 #include "platform/sdk/AbTest.h"
 
 namespace {
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     }, "Window or picture size in pixels")->expected(2);
     app.add_flag("--report-ready", options.reportReady, "Print when the play control can first be pressed, then quit");
     app.add_option("--script", options.script, "Scripted input: KEY@FRAME or X,Y@FRAME (repeatable)");
+    app.add_option("--events", options.events, "Write every game event to this file, one JSON object per line");
+    app.add_option("--level-template", options.levelTemplate, "Spawn this level template (\"Sandbox\" is Levels/Sandbox) instead of the record's level");
     app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
     app.add_option("--export-save", exportSave, "Write the player's record to this JSON file and quit");
     app.add_option("--import-save", importSave, "Replace the player's record with this JSON file and quit");
@@ -57,7 +61,17 @@ int main(int argc, char** argv) {
     }
 
     if (validate) return ValidateContent(options.contentDir);
-    if (!options.screenshot.empty()) return RunScreenshot(options);
-    if (options.headless) return RunHeadless(options);
-    return RunWindowed(options);
+    if (!options.events.empty()) {
+        std::string error;
+        if (!engine::EventStream::Open(options.events, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    BaseAssets::LevelManager::templateOverride = options.levelTemplate;
+    const int result = !options.screenshot.empty() ? RunScreenshot(options)
+                       : options.headless          ? RunHeadless(options)
+                                                   : RunWindowed(options);
+    engine::EventStream::Close();
+    return result;
 }

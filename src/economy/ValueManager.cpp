@@ -1,5 +1,7 @@
 #include "economy/ValueManager.h"
 
+#include "platform/core/EventStream.h"
+
 #include "economy/UIMoveManager.h"
 #include "framework/BA.h"
 #include "platform/content/Registry.h"
@@ -74,17 +76,21 @@ float ValueManager::GetCurrent(Value::Type valueType) {
     return d ? d->current : -1;
 }
 
-void ValueManager::UpdateValue(Value::Type valueType, float value) {
-    if (Value* v = GetValue(valueType)) UpdateValue(*v, value);
+void ValueManager::UpdateValue(Value::Type valueType, float value, const char* source) {
+    if (Value* v = GetValue(valueType)) UpdateValue(*v, value, source);
 }
 
-void ValueManager::UpdateValue(Value& value, float amount) {
+void ValueManager::UpdateValue(Value& value, float amount, const char* source) {
+    const float before = value.data->current;
     value.Add(amount);
+    engine::EventStream::Emit("money", {{"amount", value.data->current - before},
+                                        {"total", value.data->current},
+                                        {"source", source}});
     OnUpdated.Invoke();
 }
 
 void ValueManager::UpdateValue(Value::Type valueType, float value, const glm::vec3& position, bool convertToScreen,
-                               int visualCount) {
+                               int visualCount, const char* source) {
     Value* v = GetValue(valueType);
     if (!v) return;
     glm::vec3 from = position;
@@ -93,16 +99,16 @@ void ValueManager::UpdateValue(Value::Type valueType, float value, const glm::ve
     UIMoveManager* mover = UIMoveManager::Instance.get();
     engine::SceneObject* target = v->target.get();
     if (!mover || !target) {  // no interface to fly through: credit at once
-        UpdateValue(*v, value);
+        UpdateValue(*v, value, source);
         return;
     }
     const glm::vec3 end = target->transform().position();
     for (int i = 1; i < visualCount; ++i) mover->StartMove(from, end, MoveDuration, 0, v->icon, {});
     engine::Ref<ValueManager> self(this);
     const Value::Type type = valueType;
-    mover->StartMove(from, end, MoveDuration, 0, v->icon, [self, type, value] {
+    mover->StartMove(from, end, MoveDuration, 0, v->icon, [self, type, value, source] {
         if (ValueManager* m = self.get())
-            if (Value* landed = m->GetValue(type)) m->UpdateValue(*landed, value);
+            if (Value* landed = m->GetValue(type)) m->UpdateValue(*landed, value, source);
     });
     OnUpdated.Invoke();
 }

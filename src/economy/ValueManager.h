@@ -20,10 +20,11 @@ public:
     void OnCreate() override;
     void OnDestroy() override;
 
-    void UpdateValue(Value::Type valueType, float value);
-    void UpdateValue(Value& value, float amount);
+    // `source` names the cause in the events stream ("gate", "case", "upgrade", ...); a string literal.
+    void UpdateValue(Value::Type valueType, float value, const char* source = "other");
+    void UpdateValue(Value& value, float amount, const char* source = "other");
     void UpdateValue(Value::Type valueType, float value, const glm::vec3& position, bool convertToScreen = true,
-                     int visualCount = 0);
+                     int visualCount = 0, const char* source = "other");
     Value* GetValue(Value::Type valueType);
     Value::Data* GetData(Value::Type valueType);
     float GetCurrent(Value::Type valueType);

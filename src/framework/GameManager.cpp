@@ -1,6 +1,7 @@
 #include "framework/GameManager.h"
 
 #include "framework/BA.h"
+#include "platform/core/EventStream.h"
 #include "platform/content/Registry.h"
 #include "services/QVManager.h"
 
@@ -34,10 +35,12 @@ void GameManager::Play() {}
 void GameManager::Finish() {
     if (!runnerForward || !fieldStartForward) return;
     const float distance = runnerForward() - fieldStartForward();
+    engine::EventStream::Emit("finish", {{"distance", distance}});
     if (distance > BA::SaveData.highScore) BA::SaveData.highScore = distance;
 }
 
 void GameManager::Win() {
+    engine::EventStream::Emit("win");
     Finish();
     BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
     BA::GameEnd(true, winDelay, false, true);
@@ -45,6 +48,7 @@ void GameManager::Win() {
 
 // A run stopped by a block still counts as won.
 void GameManager::Lose() {
+    engine::EventStream::Emit("lose");
     Finish();
     BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
     BA::GameEnd(true, loseDelay, false, true);

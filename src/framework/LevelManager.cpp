@@ -46,7 +46,10 @@ void LevelManager::SetValues() {
 void LevelManager::SpawnLevel() {
     SetValues();
     engine::Template* level = nullptr;
-    if (openThis && openThisLevel) {
+    if (!templateOverride.empty()) {
+        const std::string levels = "Levels/" + templateOverride;
+        level = engine::Resources::Load<engine::Template>(engine::Resources::Exists(levels) ? levels : templateOverride);
+    } else if (openThis && openThisLevel) {
         level = openThisLevel;
     } else {
         if (lvlList.empty()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/content/Template.h"
@@ -12,6 +13,8 @@ class LevelManager : public engine::Component {
 public:
     static inline engine::Ref<LevelManager> scr;
     static inline engine::Ref<engine::SceneObject> currentLevel;
+    // A level template to spawn instead of the record's level ("Sandbox" finds "Levels/Sandbox").
+    static inline std::string templateOverride;
 
     int levelCount = 1;
     std::vector<int> tutorialLevels;

@@ -146,7 +146,7 @@ void PanelManager::Earn(engine::Dropdown* dropdown) {
 }
 
 void PanelManager::EarnValue(int valueType) {
-    if (ValueManager* values = ValueManager::Instance.get()) values->UpdateValue(static_cast<Value::Type>(valueType), 1000);
+    if (ValueManager* values = ValueManager::Instance.get()) values->UpdateValue(static_cast<Value::Type>(valueType), 1000, "developer");
 }
 
 }  // namespace BaseAssets

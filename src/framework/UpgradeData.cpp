@@ -72,7 +72,7 @@ void UpgradeData::LevelUp(bool isRv) {
         Debugger::Log("Not enought money");
         return;
     }
-    ValueManager::Instance->UpdateValue(Value::Type::Money, -cost());
+    ValueManager::Instance->UpdateValue(Value::Type::Money, -cost(), "upgrade");
     Up(false);
     if (UpgradeManager* store = UpgradeManager::Instance.get()) store->UpdateButtons();
 }
