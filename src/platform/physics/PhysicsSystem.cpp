@@ -35,6 +35,8 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<detail::World>()) {
 }
 PhysicsSystem::~PhysicsSystem() = default;
 
+void PhysicsSystem::OnFixedStepBegin() { world_->TakePlacements(); }
+
 void PhysicsSystem::OnFixedStep() {
     world_->SetUnloading(false);
     world_->Step(Time::fixedDeltaTime());
