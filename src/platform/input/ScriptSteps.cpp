@@ -1,5 +1,6 @@
 #include "platform/input/ScriptSteps.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -39,11 +40,10 @@ bool AddScriptStep(std::string_view step, int screenHeight, ScriptedInput& input
     const std::string_view what = step.substr(0, at), when = at == std::string_view::npos ? "" : step.substr(at + 1);
     const size_t arrow = what.find('>');
     if (arrow != std::string_view::npos) {
-        const size_t dash = when.find('-');
+        const size_t dash = std::min(when.find('-'), when.size());
         const auto from = Point(what.substr(0, arrow), screenHeight), to = Point(what.substr(arrow + 1), screenHeight);
-        const auto first = Frame(when.substr(0, dash));
-        const auto last = dash == std::string_view::npos ? std::nullopt : Frame(when.substr(dash + 1));
-        if (!from || !to || !first || !last || *last <= *first) {
+        const auto first = Frame(when.substr(0, dash)), last = Frame(when.substr(std::min(dash + 1, when.size())));
+        if (!from || !to || !first || !last || *last <= *first || dash == when.size()) {
             error = "expected a drag X1,Y1>X2,Y2@F1-F2 with F2 after F1";
             return false;
         }
