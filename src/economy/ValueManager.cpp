@@ -34,7 +34,7 @@ ENGINE_COMPONENT(ValueManager, "ValueManager") {
 }
 
 void Value::Add(float value) {
-    const float v = value * data->multiplier;
+    const float v = Scaled(value);
     data->current += v;
     if (v > 0) data->earned += v;
     else data->spend += v;
@@ -111,6 +111,11 @@ void ValueManager::UpdateValue(Value::Type valueType, float value, const glm::ve
             if (Value* landed = m->GetValue(type)) m->UpdateValue(*landed, value, source);
     });
     OnUpdated.Invoke();
+}
+
+void ValueManager::RecordValues() {
+    for (Value& v : ValueList)
+        if (v.save) BaseAssets::BA::SaveData.gameValues.Set(v.data->type, std::make_shared<Value::Data>(*v.data));
 }
 
 void ValueManager::SaveValues() {

@@ -29,4 +29,6 @@ public:
     Value::Data* GetData(Value::Type valueType);
     float GetCurrent(Value::Type valueType);
     void SaveValues();
+    // Copies of the saved values into the record (a purchase in the menu); the run's end shares them again.
+    void RecordValues();
 };

@@ -7,6 +7,8 @@
 #include "framework/SaveStore.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventStream.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/HapticService.h"
 #include "services/QVManager.h"
@@ -75,7 +77,8 @@ void BA::GameEnd(bool win, float panelDelay, bool passLevelAlways, bool saveAfte
     }
     auto panel = [&] {
         if (panelDelay == 0) ShowEndPanel(win);
-        else if (BA* host = instance.get()) host->StartRoutine(host->EndPanelAfter(panelDelay, win, saveAfterDelay));
+        else if (BA* host = instance.get())
+            host->StartRoutine(host->EndPanelAfter(panelDelay, win, saveAfterDelay, PanelManager::manager, gameStatus));
         else ShowEndPanel(win);  // no persistent root (tools, tests): show at once rather than never
     };
     if (win) {
@@ -95,13 +98,15 @@ void BA::GameEnd(bool win, float panelDelay, bool passLevelAlways, bool saveAfte
     Save();
 }
 
-engine::Routine BA::EndPanelAfter(float delay, bool win, bool save) {
+// The routine belongs to the run that started it: once a reload began or the scene was replaced, it ends
+// without saving or switching the next scene's panels.
+engine::Routine BA::EndPanelAfter(float delay, bool win, bool save, engine::Ref<PanelManager> panels, GameStatus ended) {
     co_await engine::WaitRealtime(delay);
+    if (gameStatus != ended || PanelManager::manager.get() != panels.get()) co_return;
     if (save) Save();
     ShowEndPanel(win);
 }
 
-// The panel manager may belong to a scene that was replaced during the delay: then there is nothing to show.
 void BA::ShowEndPanel(bool win) {
     PanelManager* panels = PanelManager::manager.get();
     if (!panels) return;
@@ -178,8 +183,14 @@ void BA::Load() {
     Debugger::Log("Loaded");
 }
 
+// A failed write keeps the game going; the next save point tries again.
 void BA::Save() {
-    SaveStore().Save(SaveData);
+    std::string error;
+    if (!SaveStore().Save(SaveData, error)) {
+        engine::Log::Err("The record was not saved: ", error);
+        engine::EventStream::Emit("save_failed", {{"reason", error}});
+        return;
+    }
     Debugger::Log("Saved");
 }
 

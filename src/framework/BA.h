@@ -13,6 +13,7 @@
 namespace BaseAssets {
 
 class Initialize;
+class PanelManager;
 
 // The game framework's static facade: the run's state and notifications, the player's record and the
 // settings, scene choice, haptics gate and pools. One BA component lives on the persistent root so that
@@ -94,7 +95,7 @@ public:
 private:
     static void ShowEndPanel(bool win);
     static void ClearNotifications();
-    engine::Routine EndPanelAfter(float delay, bool win, bool save);
+    engine::Routine EndPanelAfter(float delay, bool win, bool save, engine::Ref<PanelManager> panels, GameStatus ended);
 };
 
 }  // namespace BaseAssets

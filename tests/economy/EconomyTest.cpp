@@ -52,6 +52,21 @@ TEST_F(Economy, ChangesAreMultipliedAndSplitIntoEarnedAndSpent) {
     EXPECT_FLOAT_EQ(values->GetCurrent(static_cast<Value::Type>(3)), -1);  // no such value
 }
 
+TEST_F(Economy, AffordabilityCountsTheMultiplierTheSpendApplies) {
+    money().data->multiplier = 2;
+    money().data->current = 150;
+    UpgradeData upgrade;
+    upgrade.startCost = 100;  // takes 200
+    EXPECT_FALSE(upgrade.afford());
+    upgrade.LevelUp(false);
+    EXPECT_EQ(upgrade.level, 0);
+    EXPECT_FLOAT_EQ(money().data->current, 150);
+    money().data->current = 200;
+    upgrade.LevelUp(false);  // exactly enough
+    EXPECT_EQ(upgrade.level, 1);
+    EXPECT_FLOAT_EQ(money().data->current, 0);
+}
+
 TEST_F(Economy, ShortTexts) {
     const std::pair<float, const char*> cases[] = {
         {999.5f, "999.5"}, {1000.25f, "1.0k"}, {12.5f, "12.5"}, {12, "12"}, {1250, "1.2k"}, {99999, "99.9k"},

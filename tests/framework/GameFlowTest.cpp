@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include "framework/LevelScript.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveStore.h"
+#include "framework/SettingsToggle.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventStream.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/sdk/HapticService.h"
@@ -137,6 +140,54 @@ TEST_F(Flow, EndPanelAfterTheSceneWasReplacedTouchesNothing) {
     delete rig;
     engine.StepFrames(60);  // the routine runs with the panel manager gone
     EXPECT_FALSE(PanelManager::manager);
+}
+
+TEST_F(Flow, EndPanelRoutineEndsWithItsScene) {
+    SceneObject* root = SceneObject::Create("Root");
+    root->AddComponent<BA>();
+    auto* old = new PanelRig({PanelType::menu, PanelType::win});
+    engine.Step(1.0 / 60);
+    BA::GameEnd(true, 0.5f, false, true);
+    engine::Destroy(old->root);
+    delete old;
+    engine.Step(1.0 / 60);
+    PanelRig next({PanelType::menu, PanelType::win});  // the next level's scene is up during the delay
+    engine.Step(1.0 / 60);
+    ASSERT_EQ(BA::gameStatus, BA::GameStatus::Start);
+    fs::remove(dir_ / "save.data");
+    engine.StepFrames(60);
+    EXPECT_TRUE(next.Shown(PanelType::menu));
+    EXPECT_FALSE(next.Shown(PanelType::win));
+    EXPECT_EQ(Saves(), 0);
+}
+
+TEST_F(Flow, AFailedSaveIsReportedAndTheNextSavePointTriesAgain) {
+    const fs::path blocked = dir_ / "not-a-folder";
+    std::ofstream(blocked) << "x";
+    Defines::SetDataDirectory(blocked);
+    std::vector<std::string> events;
+    engine::EventStream::CaptureTo(&events);
+    engine::LogCapture log;
+    BA::GamePlay();
+    BA::GameEnd(true);  // the game goes on: the level counts although the record could not be written
+    EXPECT_EQ(BA::Level(), 1);
+    EXPECT_FALSE(log.Contains("Saved"));
+    EXPECT_TRUE(log.Contains("The record was not saved"));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("\"event\":\"save_failed\",\"reason\":"), std::string::npos) << events[0];
+    Defines::SetDataDirectory(dir_);
+    BA::Save();
+    EXPECT_TRUE(log.Contains("Saved"));
+    EXPECT_EQ(SaveStore(dir_).Load().level, 1);
+    engine::EventStream::CaptureTo(nullptr);
+}
+
+TEST_F(Flow, ASwitchChangeReachesTheFileAtOnce) {
+    auto* toggle = SceneObject::Create("Switch")->AddComponent<SettingsToggle>();
+    toggle->setting = "Haptics";
+    toggle->Toggle();
+    EXPECT_FALSE(SaveStore(dir_).Load().haptics);
+    EXPECT_TRUE(SaveStore(dir_).Load().sounds);
 }
 
 TEST_F(Flow, ReloadDropsTheOldSceneSubscribersAndFadesFirst) {

@@ -129,4 +129,31 @@ TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
     fs::remove_all(dir);
 }
 
+TEST(GameFlowRun, PurchasesAndSwitchesInTheMenuReachTheFileAtOnce) {
+    const fs::path dir = fs::temp_directory_path() / ("muzzle-menu-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Defines::SetDataDirectory(dir);
+    engine::AbTest::Reset();
+    engine::AbTest::SetOverride("Limit=no");
+    {
+        Player player;
+        ASSERT_TRUE(player.InMenu());
+        ValueManager::Instance->UpdateValue(Value::Type::Money, 1000);
+        player.Tap("Panels/Menu/Upgrade Store/Buttons/Upgrade Button");
+        ASSERT_EQ(DamageLevel(), 1);
+        const SaveData bought = SaveStore(dir).Load();  // the window may close now: nothing is lost
+        ASSERT_TRUE(bought.upgradeData.Find("Damage"));
+        EXPECT_EQ(*bought.upgradeData.Find("Damage"), 1);
+        ASSERT_TRUE(bought.gameValues.Find(Value::Type::Money));
+        EXPECT_FLOAT_EQ((*bought.gameValues.Find(Value::Type::Money))->current, 900);
+
+        player.Tap("Panels/Menu/Settings Button");
+        player.Tap("Panels/Settings/Card/Sound/Switch");
+        EXPECT_FALSE(SaveStore(dir).Load().sounds);
+    }
+    Defines::SetDataDirectory({});
+    engine::AbTest::Reset();
+    fs::remove_all(dir);
+}
+
 }  // namespace
