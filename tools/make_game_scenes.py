@@ -111,18 +111,41 @@ def toggle_row(name, y, caption, method):
     ])
 
 
+def developer_only(o):
+    o["components"].append({"type": "DeveloperOnly"})
+    return o
+
+
 def settings_panel():
     card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 640)), image(DARK)], [
         label("Title", "SETTINGS", 64, rect((0.5, 1), (0.5, 1), (0, -30), (560, 90), (0.5, 1))),
         toggle_row("Sound", 120, "SOUND", "Sounds"),
         toggle_row("Haptics", 0, "VIBRATION", "Haptics"),
-        button("Developer", rect((0.5, 0.5), (0.5, 0.5), (0, -130), (360, 86)), "DEVELOPER", "#3D8BFF",
-               [call(PANELS, "PanelManager", "ActivateDev")], size=34),
+        developer_only(button("Developer", rect((0.5, 0.5), (0.5, 0.5), (0, -130), (360, 86)), "DEVELOPER", "#3D8BFF",
+                              [call(PANELS, "PanelManager", "ActivateDev")], size=34)),
         button("Close", rect((0.5, 0), (0.5, 0), (0, 30), (300, 90), (0.5, 0)), "CLOSE", "#FF8A00",
                [call(PANELS, "PanelManager", "MenuPanel")], size=40),
     ])
     return panel("Settings", "settings", [obj("Dim", [fill_parent(), image([0, 0, 0, 0.5], "Builtin/Sprites/Square",
                                                                           raycast=True)]), card], active=False)
+
+
+CONFIRM_DELETE = "Canvas/Panels/Dev/Card/Confirm Delete"
+
+
+def confirm_delete():
+    box = obj("Box", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 330)), image("#2A2F3D")], [
+        label("Question", "DELETE ALL PROGRESS?", 38, rect((0.5, 1), (0.5, 1), (0, -40), (520, 60), (0.5, 1))),
+        label("Note", "LEVELS, MONEY AND UPGRADES", 26, rect((0.5, 1), (0.5, 1), (0, -110), (520, 40), (0.5, 1)),
+              color="#BFD4FF"),
+        button("Delete", rect((0.5, 0), (0.5, 0), (-130, 30), (240, 90), (0.5, 0)), "DELETE", "#FF4D4F",
+               [call(CONFIRM_DELETE, "ConfirmDialog", "Confirm")], size=34),
+        button("Cancel", rect((0.5, 0), (0.5, 0), (130, 30), (240, 90), (0.5, 0)), "CANCEL", "#3D8BFF",
+               [call(CONFIRM_DELETE, "ConfirmDialog", "Cancel")], size=34),
+    ])
+    return obj("Confirm Delete", [fill_parent(), image([0, 0, 0, 0.6], "Builtin/Sprites/Square", raycast=True),
+                                  {"type": "ConfirmDialog", "onConfirm": [call(PANELS, "PanelManager", "DeleteSave")]}],
+               [box], active=False)
 
 
 def dev_panel():
@@ -145,9 +168,10 @@ def dev_panel():
         button("Next Scene", rect((0.5, 1), (0.5, 1), (0, -476), (520, 86), (0.5, 1)), "NEXT SCENE", "#3D8BFF",
                [call(PANELS, "PanelManager", "NextScene")], size=36),
         button("Delete Save", rect((0.5, 1), (0.5, 1), (0, -582), (520, 86), (0.5, 1)), "DELETE SAVE", "#FF4D4F",
-               [call(PANELS, "PanelManager", "DeleteSave")], size=36),
+               [call(CONFIRM_DELETE, "ConfirmDialog", "Open")], size=36),
         button("Close", rect((0.5, 0), (0.5, 0), (0, 26), (300, 86), (0.5, 0)), "CLOSE", "#FF8A00",
                [call(PANELS, "PanelManager", "CloseDev")], size=36),
+        confirm_delete(),
     ])
     return panel("Dev", "dev", [obj("Dim", [fill_parent(), image([0, 0, 0, 0.5], "Builtin/Sprites/Square",
                                                                 raycast=True)]), card], active=False)

@@ -1,6 +1,9 @@
 #include "framework/BA.h"
 
+#include <filesystem>
+
 #include "framework/Debugger.h"
+#include "framework/Defines.h"
 #include "framework/FadeScript.h"
 #include "framework/Initialize.h"
 #include "framework/PanelManager.h"
@@ -31,6 +34,8 @@ void Debugger::Log(const std::string& text) {
 
 void BA::OnCreate() {
     instance = this;
+    std::error_code ec;
+    if (std::filesystem::exists(Defines::DataDirectory() / "developer", ec)) developerMode = true;
     LoadSettingsData();
     Load();
 }
@@ -39,10 +44,11 @@ void BA::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-// Debug keys act on release, at most one per frame.
+// Debug keys, in developer mode only, act on release, at most one per frame.
 void BA::OnUpdate() {
     using engine::Input;
     using engine::KeyCode;
+    if (!developerMode) return;
     if (Input::GetKeyUp(KeyCode::F)) GamePlay();
     else if (Input::GetKeyUp(KeyCode::G)) GameEnd(true);
     else if (Input::GetKeyUp(KeyCode::H)) GameEnd(false);
@@ -201,6 +207,7 @@ void BA::ResetAll() {
     Init = nullptr;
     SaveData = BaseAssets::SaveData();
     Settings = nullptr;
+    developerMode = false;
 }
 
 }  // namespace BaseAssets

@@ -33,6 +33,8 @@ public:
     static inline engine::Ref<Initialize> Init;
     static inline BaseAssets::SaveData SaveData;
     static inline BaseAssets::SettingsData* Settings = nullptr;
+    // The developer panel and the debug keys: set by --dev, or by a file named "developer" in the data folder.
+    static inline bool developerMode = false;
 
     static int Level() { return SaveData.level; }
     static void SetLevel(int level) { SaveData.level = level; }

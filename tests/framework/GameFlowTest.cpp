@@ -6,6 +6,7 @@
 #include "framework/BA.h"
 #include "framework/ButtonClick.h"
 #include "framework/Defines.h"
+#include "framework/DeveloperOnly.h"
 #include "framework/FadeScript.h"
 #include "framework/LevelManager.h"
 #include "framework/LevelScript.h"
@@ -15,6 +16,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EventStream.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/sdk/HapticService.h"
 #include "platform/ui/Image.h"
@@ -190,6 +193,55 @@ TEST_F(Flow, ASwitchChangeReachesTheFileAtOnce) {
     EXPECT_TRUE(SaveStore(dir_).Load().sounds);
 }
 
+TEST_F(Flow, DeveloperPanelAndDebugKeysNeedDeveloperMode) {
+    auto& input = engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
+    SceneObject::Create("Root")->AddComponent<BA>();
+    PanelRig rig({PanelType::menu, PanelType::game, PanelType::dev, PanelType::alwaysOpen});
+    rig.panels[2]->SetActive(false);  // the developer panel starts closed
+    auto* way = SceneObject::Create("Developer Button")->AddComponent<DeveloperOnly>();
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(way->gameObject().activeSelf());
+    rig.manager->ActivateDev();
+    EXPECT_FALSE(rig.Shown(PanelType::dev));
+    input.KeyTap(engine::Time::frameCount() + 1, engine::KeyCode::F);
+    engine.StepFrames(3);
+    EXPECT_EQ(BA::gameStatus, BA::GameStatus::Start);
+
+    BA::developerMode = true;
+    rig.manager->ActivateDev();
+    EXPECT_TRUE(rig.Shown(PanelType::dev));
+    input.KeyTap(engine::Time::frameCount() + 1, engine::KeyCode::F);
+    engine.StepFrames(3);
+    EXPECT_EQ(BA::gameStatus, BA::GameStatus::Playing);
+
+    BA::developerMode = false;
+    std::ofstream(dir_ / "developer") << "";
+    SceneObject::Create("Next start")->AddComponent<BA>();
+    EXPECT_TRUE(BA::developerMode);
+}
+
+TEST_F(Flow, EscapeClosesTheDeveloperPanelThenTheSettings) {
+    auto& input = engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
+    BA::developerMode = true;
+    PanelRig rig({PanelType::menu, PanelType::settings, PanelType::dev, PanelType::alwaysOpen});
+    rig.panels[2]->SetActive(false);
+    rig.manager->SettingsPanel();
+    rig.manager->ActivateDev();
+    engine.Step(1.0 / 60);
+    auto escape = [&] {
+        input.KeyTap(engine::Time::frameCount() + 1, engine::KeyCode::Escape);
+        engine.StepFrames(3);
+    };
+    escape();
+    EXPECT_FALSE(rig.Shown(PanelType::dev));
+    EXPECT_TRUE(rig.Shown(PanelType::settings));
+    escape();
+    EXPECT_FALSE(rig.Shown(PanelType::settings));
+    EXPECT_TRUE(rig.Shown(PanelType::menu));
+    escape();  // nothing left to close
+    EXPECT_TRUE(rig.Shown(PanelType::menu));
+}
+
 TEST_F(Flow, ReloadDropsTheOldSceneSubscribersAndFadesFirst) {
     SceneObject* fadeObject = SceneObject::Create("Fade");
     fadeObject->AddComponent<engine::Image>();
@@ -357,6 +409,7 @@ TEST_F(Flow, LimitsApplyOnlyInTheLimitSample) {
 namespace {
 
 TEST_F(Flow, ButtonsActOnClickOrOnHoldAndSingleClicksOnce) {
+    BA::developerMode = true;  // the probe below opens the developer panel
     SceneObject* o = SceneObject::Create("Button");
     auto* button = o->AddComponent<ButtonClick>();
     auto* target = SceneObject::Create("Target")->AddComponent<PanelManager>();

@@ -86,6 +86,7 @@ TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
     float moneyAfterRun = 0;
     {
         Player player;
+        BA::developerMode = true;
         ASSERT_TRUE(player.InMenu());
         EXPECT_EQ(BA::Level(), 0);
         EXPECT_EQ(Money(), 0);
@@ -126,6 +127,32 @@ TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
     }
     Defines::SetDataDirectory({});
     engine::AbTest::Reset();
+    fs::remove_all(dir);
+}
+
+TEST(GameFlowRun, DeletingTheSaveAsksFirst) {
+    const fs::path dir = fs::temp_directory_path() / ("muzzle-delete-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Defines::SetDataDirectory(dir);
+    {
+        Player player;
+        BA::developerMode = true;
+        ASSERT_TRUE(player.InMenu());
+        BA::SetLevel(3);
+        BA::Save();
+        player.Tap("Panels/Menu/Settings Button");
+        player.Tap("Panels/Settings/Card/Developer");
+        player.Tap("Panels/Dev/Card/Delete Save");
+        EXPECT_EQ(SaveStore(dir).Load().level, 3);
+        player.Tap("Panels/Dev/Card/Confirm Delete/Box/Cancel");
+        EXPECT_EQ(SaveStore(dir).Load().level, 3);
+        EXPECT_EQ(BA::gameStatus, BA::GameStatus::Start);
+        player.Tap("Panels/Dev/Card/Delete Save");
+        player.Tap("Panels/Dev/Card/Confirm Delete/Box/Delete");
+        EXPECT_EQ(SaveStore(dir).Load().level, 0);
+        EXPECT_EQ(BA::gameStatus, BA::GameStatus::Load);
+    }
+    Defines::SetDataDirectory({});
     fs::remove_all(dir);
 }
 
