@@ -45,8 +45,8 @@ def upgrade_button_template():
                                    "costText": "Cost", "icon": "Icon Back/Icon", "background": "Icon Back",
                                    "iconRv": "Video", "iconMoney": "Cost Coin"}], [
         obj("Icon Back", [rect((0.5, 1), (0.5, 1), (0, -12), (74, 74), (0.5, 1)),
-                          image("#FF6B6B", "Builtin/Sprites/Circle")],
-            [obj("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (44, 44)), image("#FFFFFF", "Builtin/Sprites/Star")])]),
+                          image("#FFFFFF", "UI/Sprites/Back")],
+            [obj("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (44, 44)), image("#FFFFFF", "UI/Sprites/Damage")])]),
         label("Header", "UPGRADE", 24, rect((0, 0), (1, 0), (0, 82), (-12, 30), (0.5, 0))),
         label("Level", "LEVEL 1", 20, rect((0, 0), (1, 0), (0, 54), (-12, 26), (0.5, 0)), color="#BFD4FF"),
         obj("Cost Coin", [rect((0, 0), (0, 0), (34, 28), (28, 28)), image("#FFD23F", "Builtin/Sprites/Circle")]),
@@ -55,6 +55,19 @@ def upgrade_button_template():
             [label("Text", "FREE", 26, fill_parent())], active=False),
     ])
     return {"type": "Template", "root": body}
+
+
+UPGRADE_ICONS = {"Damage": "Star", "FireRate": "Arrow", "Income": "Plus", "Evolution": "Diamond"}
+
+
+def upgrade_sprites():
+    """The store's pictures, bright when the upgrade can be bought and greyed out when it cannot."""
+    sprites = {"Back": ("Circle", "#FF6B6B"), "BackCantAfford": ("Circle", "#5C6270")}
+    for name, shape in UPGRADE_ICONS.items():
+        sprites[name] = (shape, "#FFFFFF")
+        sprites[name + "CantAfford"] = (shape, "#9AA0AC")
+    return {f"Resources/UI/Sprites/{name}.json": {"type": "Sprite", "shape": shape, "color": color}
+            for name, (shape, color) in sprites.items()}
 
 
 def coin_template():
@@ -229,6 +242,8 @@ if __name__ == "__main__":
     write("scenes/Level.json", level_scene())
     write("Resources/UI/UpgradeButton.json", upgrade_button_template())
     write("Resources/UI/Coin.json", coin_template())
+    for rel, data in upgrade_sprites().items():
+        write(rel, data)
     for n in range(1, 4):
         write(f"Resources/Levels/Level {n}.json", level_template(n))
     for rel, data in content_parts.resources().items():

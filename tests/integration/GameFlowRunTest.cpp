@@ -8,7 +8,10 @@
 #include "framework/Defines.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveStore.h"
+#include "framework/UpgradeButton.h"
 #include "framework/UpgradeManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
@@ -165,7 +168,15 @@ TEST(GameFlowRun, PurchasesAndSwitchesInTheMenuReachTheFileAtOnce) {
     {
         Player player;
         ASSERT_TRUE(player.InMenu());
+        UpgradeButton* store = UpgradeManager::Instance->GetButton("Damage");
+        ASSERT_TRUE(store && store->data);
+        EXPECT_EQ(store->background->sprite, store->data->backgroundCantAfford);  // no money yet: greyed out
+        EXPECT_NE(store->data->backgroundCantAfford->color, store->data->background->color);
+        EXPECT_NE(store->data->iconCantAfford->color, store->data->icon->color);
+
         ValueManager::Instance->UpdateValue(Value::Type::Money, 1000);
+        store->UpdateValues();
+        EXPECT_EQ(store->background->sprite, store->data->background);
         player.Tap("Panels/Menu/Upgrade Store/Buttons/Upgrade Button");
         ASSERT_EQ(DamageLevel(), 1);
         const SaveData bought = SaveStore(dir).Load();  // the window may close now: nothing is lost

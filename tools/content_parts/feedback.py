@@ -2,7 +2,8 @@
 from content_kit import obj
 
 SOUNDS = [("Coin", 0.8), ("Evolve", 1), ("FinishTower", 1), ("GateEnter", 0.9), ("GunPiece", 0.9), ("Hit", 0.6),
-          ("Select", 0.8)]
+          ("Select", 0.8),
+          ("Refuse", 0.8)]
 PARTICLES = [("BulletHit", 6), ("DirectionalMoney", 4), ("EvolutionBulletCollect", 4), ("GunEvolve", 1),
              ("BulletEvolve", 2)]
 
