@@ -100,11 +100,13 @@ def game_panel():
     return panel("Game", "game", [level, hint], active=False)
 
 
-def end_panel(name, kind, title, color):
+def end_panel(name, kind, title, subtitle, color):
+    """The end of a run: how it ended and the money this run earned."""
     card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 60), (600, 520)), image(DARK)], [
         label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -40), (560, 110), (0.5, 1)), color=color),
-        label("Sub", "LEVEL COMPLETE", 34, rect((0.5, 1), (0.5, 1), (0, -150), (560, 50), (0.5, 1))),
-        obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -10), (560, 80))] + text("+0", 64, "#FFD23F") +
+        label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -150), (560, 50), (0.5, 1))),
+        label("Earned Caption", "EARNED", 28, rect((0.5, 0.5), (0.5, 0.5), (0, 50), (560, 40)), color="#BFD4FF"),
+        obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -20), (560, 80))] + text("0", 64, "#FFD23F") +
             [{"type": "ValueText", "amountType": "Earned", "simplifyText": True}]),
     ])
     go = button("Continue", rect((0.5, 0), (0.5, 0), (0, 150), (460, 120), (0.5, 0)), "CONTINUE", "#52C41A",
@@ -212,8 +214,8 @@ def level_scene():
     ])
     junks = obj("Junks", [{"type": "Junks"}])
     panels = obj("Panels", [fill_parent(), {"type": "PanelManager", "earnList": "Canvas/Panels/Dev/Card/Earn List"}], [
-        menu_panel(), game_panel(), stats_panel(), end_panel("Win", "win", "YOU WIN!", "#7CFF9B"),
-        end_panel("Lose", "lose", "TRY AGAIN", "#FF6B6B"), settings_panel(), dev_panel(), always_panel()])
+        menu_panel(), game_panel(), stats_panel(), end_panel("Win", "win", "YOU WIN!", "LEVEL COMPLETE", "#7CFF9B"),
+        end_panel("Lose", "lose", "TRY AGAIN", "LEVEL FAILED", "#FF6B6B"), settings_panel(), dev_panel(), always_panel()])
     flights = obj("Coin Flights", [fill_parent(), {"type": "UIMoveManager", "prefObject": "UI/Coin", "count": 16}])
     ui = canvas("Canvas", 0, [panels, flights, fade_object()])
     return {"type": "Scene", "objects": [camera, sun, managers, junks] + content_parts.level_scene_objects() + [ui]}

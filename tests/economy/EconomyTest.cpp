@@ -80,6 +80,17 @@ TEST_F(Economy, AffordabilityCountsTheMultiplierTheSpendApplies) {
     EXPECT_FLOAT_EQ(money().data->current, 0);
 }
 
+TEST_F(Economy, EarnedAndSpentCountFromTheStartOfTheRun) {
+    money().data->current = 500;  // from earlier runs
+    values->UpdateValue(Value::Type::Money, 1000);  // the developer panel, in the menu
+    values->UpdateValue(Value::Type::Money, -100);  // a purchase
+    BA::onPlay.Invoke();
+    values->UpdateValue(Value::Type::Money, 30);
+    EXPECT_FLOAT_EQ(money().data->earned, 30);
+    EXPECT_FLOAT_EQ(money().data->spend, 0);
+    EXPECT_FLOAT_EQ(money().data->current, 1430);
+}
+
 TEST_F(Economy, ShortTexts) {
     const std::pair<float, const char*> cases[] = {
         {999.5f, "999.5"}, {1000.25f, "1.0k"}, {12.5f, "12.5"}, {12, "12"}, {1250, "1.2k"}, {99999, "99.9k"},

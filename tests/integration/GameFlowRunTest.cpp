@@ -12,6 +12,7 @@
 #include "framework/UpgradeManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
@@ -74,6 +75,13 @@ private:
     engine::ScriptedInput& input_;
 };
 
+std::string Caption(const std::string& path) {
+    engine::SceneObject* canvas = engine::Engine::Get().FindObject("Canvas");
+    engine::Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
+    engine::Text* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "(no text at " + path + ")";
+}
+
 float Money() { return ValueManager::Instance->GetCurrent(Value::Type::Money); }
 int DamageLevel() {
     UpgradeData* damage = nullptr;
@@ -115,6 +123,9 @@ TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
             return win && win->activeInHierarchy();
         }));
         moneyAfterRun = Money();
+        EXPECT_EQ(Caption("Panels/Win/Card/Earned"), "0");  // the developer's 1000 came in the menu, not in the run
+        EXPECT_EQ(Caption("Panels/Win/Card/Sub"), "LEVEL COMPLETE");
+        EXPECT_EQ(Caption("Panels/Lose/Card/Sub"), "LEVEL FAILED");
         player.Tap("Panels/Win/Continue");
         ASSERT_TRUE(player.RunUntil([] { return BA::gameStatus == BA::GameStatus::Load; }, 10));
         ASSERT_TRUE(player.InMenu());  // the level scene again, now for level 2
