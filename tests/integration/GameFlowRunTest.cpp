@@ -19,6 +19,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/sdk/AbTest.h"
+#include "platform/sdk/AdMediation.h"
+#include "services/AdsManager.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace BaseAssets;
@@ -141,6 +143,44 @@ TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
     }
     Defines::SetDataDirectory({});
     engine::AbTest::Reset();
+    fs::remove_all(dir);
+}
+
+engine::Rect ScreenRect(engine::SceneObject& o) {
+    glm::vec3 c[4];
+    o.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(GameFlowRun, TheAdsCloseControlIsClearOfTheGamesControls) {
+    const fs::path dir = fs::temp_directory_path() / ("muzzle-ad-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Defines::SetDataDirectory(dir);
+    {
+        Player player;
+        engine::AdMediation::Get().SetPresentation(engine::AdPresentation::Overlay);  // as in a window
+        ASSERT_TRUE(player.InMenu());
+        auto* ads = Quorvex::GameUtils::AdsManager::Get();
+        ASSERT_TRUE(ads);
+        ASSERT_TRUE(player.RunUntil([ads] { return ads->IsRvReady(); }, 1800));
+        ASSERT_TRUE(ads->ShowRewarded([](bool) {}));
+        ASSERT_TRUE(player.RunUntil([] { return engine::AdMediation::Get().fullScreenOverlay() != nullptr; }, 120));
+        engine::Transform* close = engine::AdMediation::Get().fullScreenOverlay()->transform().Find("Close");
+        ASSERT_TRUE(close);
+        const engine::Rect closeRect = ScreenRect(close->gameObject());
+        engine::SceneObject* canvas = engine::Engine::Get().FindObject("Canvas");
+        for (const char* path : {"Panels/Stats/Money", "Panels/Menu/Settings Button", "Panels/Menu/Level Text",
+                                 "Panels/Menu/Play Button", "Panels/Menu/Upgrade Store", "Panels/Win/Continue"}) {
+            engine::Transform* t = canvas->transform().Find(path);
+            ASSERT_TRUE(t) << path;
+            EXPECT_FALSE(Overlap(closeRect, ScreenRect(t->gameObject()))) << path;
+        }
+    }
+    Defines::SetDataDirectory({});
     fs::remove_all(dir);
 }
 
