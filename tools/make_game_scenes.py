@@ -105,8 +105,8 @@ def end_panel(name, kind, title, subtitle, color):
     card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 60), (600, 520)), image(DARK)], [
         label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -40), (560, 110), (0.5, 1)), color=color),
         label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -150), (560, 50), (0.5, 1))),
-        label("Earned Caption", "EARNED", 28, rect((0.5, 0.5), (0.5, 0.5), (0, 50), (560, 40)), color="#BFD4FF"),
-        obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -20), (560, 80))] + text("0", 64, "#FFD23F") +
+        label("Earned Caption", "EARNED", 28, rect((0.5, 0.5), (0.5, 0.5), (0, -10), (560, 40)), color="#BFD4FF"),
+        obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -80), (560, 80))] + text("0", 64, "#FFD23F") +
             [{"type": "ValueText", "amountType": "Earned", "simplifyText": True}]),
     ])
     go = button("Continue", rect((0.5, 0), (0.5, 0), (0, 150), (460, 120), (0.5, 0)), "CONTINUE", "#52C41A",
