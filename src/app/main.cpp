@@ -5,6 +5,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/FrontEnds.h"
+#include "framework/BA.h"
 #include "framework/Defines.h"
 #include "framework/LevelManager.h"
 #include "framework/SaveTransfer.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
                    "points in screen pixels from the top left, as in a screenshot; F counts frames from 1");
     app.add_option("--events", options.events, "Write every game event to this file, one JSON object per line");
     app.add_option("--level-template", options.levelTemplate, "Spawn this level template (\"Sandbox\" is Levels/Sandbox) instead of the record's level");
+    app.add_flag("--dev", BaseAssets::BA::developerMode, "Developer panel and debug keys F, G, H, R");
     app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
     app.add_option("--export-save", exportSave, "Write the player's record to this JSON file and quit");
     app.add_option("--import-save", importSave, "Replace the player's record with this JSON file and quit");

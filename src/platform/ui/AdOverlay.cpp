@@ -103,11 +103,13 @@ void AdOverlay::OpenFullScreen(AdMediation& ads) {
     fill->fillAmount = 0;
     Text* countdown = AddText(t, "Countdown", {0, -400}, {640, 70}, "", 40);
     // The close control, top right; the player may press it at any time.
-    Image* closeImage = AddImage(t, "Close", {1, 1}, {1, 1}, {-110, -80}, {180, 90}, Color(1, 1, 1, 0.92f), true);
+    // Right of the header and below the strip where games keep their counters and buttons, so a tap meant
+    // for the game never closes the ad.
+    Image* closeImage = AddImage(t, "Close", {1, 1}, {1, 1}, {-95, -165}, {150, 80}, Color(1, 1, 1, 0.92f), true);
     auto* close = closeImage->gameObject().AddComponent<Button>();
     close->onClick.AddListener([&ads] { ads.CloseFullScreenAd(); });
     Text* closeLabel =
-        AddText(closeImage->transform(), "Label", {0, 0}, {170, 80}, "", 34, Color(0.1f, 0.1f, 0.14f, 1));
+        AddText(closeImage->transform(), "Label", {0, 0}, {140, 70}, "", 34, Color(0.1f, 0.1f, 0.14f, 1));
 
     overlay_ = root;
     overlayCountdown_ = countdown;
