@@ -17,7 +17,7 @@ ENGINE_COMPONENT(GateMultiShot, "GateMultiShot") {
 void GateMultiShot::Collect() {
     if (Blocked()) return;
     engine::EventStream::Emit("gate_pass", {{"gate", gameObject().name()}, {"kind", "MultiShot"}, {"value", multiplier}});
-    if (GunManager* guns = GunManager::Instance.get()) guns->SetShootCount(guns->ShootCount() * multiplier);
+    if (GunManager::Instance) GunManager::Instance->MultiShoot(multiplier);
     if (scaleDown) scaleDown->Run();
 }
 
