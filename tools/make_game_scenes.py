@@ -182,30 +182,10 @@ def level_scene():
     return {"type": "Scene", "objects": [camera, sun, managers, junks] + content_parts.level_scene_objects() + [ui]}
 
 
-def level_template(number):
-    """A placeholder road until the level pieces exist: a road of growing length with lane marks."""
-    length = 80 + 20 * number
-    marks = [obj(f"Mark {i}", [{"type": "MeshFilter", "mesh": "Builtin/Cube"},
-                               {"type": "MeshRenderer", "materials": ["RenderDemo/LaneMark"]}],
-                 position=[side, 0.005, 2 + 4 * i], scale=[0.12, 0.02, 1.8])
-             for i in range(length // 4) for side in (-1, 1)]
-    return {"type": "Template", "root": obj(f"Level {number}", [], [
-        obj("Ground", [{"type": "MeshFilter", "mesh": "Builtin/Plane"},
-                       {"type": "MeshRenderer", "materials": ["RenderDemo/Grass"]}],
-            position=[0, -0.05, length / 2 - 15], scale=[12, 1, (length + 30) / 8]),
-        obj("Road", [{"type": "MeshFilter", "mesh": "Builtin/Cube"},
-                     {"type": "MeshRenderer", "materials": ["RenderDemo/Road"]}],
-            position=[0, -0.1, length / 2 - 15], scale=[6, 0.2, length + 30]),
-        obj("Lane Marks", [], marks),
-    ])}
-
-
 if __name__ == "__main__":
     write("scenes/Loading.json", loading_scene())
     write("scenes/Level.json", level_scene())
     write("Resources/UI/UpgradeButton.json", upgrade_button_template())
     write("Resources/UI/Coin.json", coin_template())
-    for n in range(1, 4):
-        write(f"Resources/Levels/Level {n}.json", level_template(n))
     for rel, data in content_parts.resources().items():
         write(rel, data)
