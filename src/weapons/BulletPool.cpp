@@ -3,7 +3,9 @@
 #include "framework/BA.h"
 #include "platform/content/Registry.h"
 #include "platform/content/Template.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/core/SceneObject.h"
 #include "weapons/Bullet.h"
 
@@ -13,8 +15,20 @@ ENGINE_COMPONENT(BulletPool, "BulletPool") {
     t.Field("bulletTemplate", &BulletPool::bulletTemplate).Field("poolCount", &BulletPool::poolCount);
 }
 
+namespace {
+// Bullets fly through one another and through the runner who fires them.
+void IgnoreFriendlyLayers() {
+    const int bullet = engine::Layers::NameToLayer("Bullet");
+    if (bullet < 0) return;
+    engine::Physics().IgnoreLayerCollision(bullet, bullet);
+    if (const int player = engine::Layers::NameToLayer("Player"); player >= 0)
+        engine::Physics().IgnoreLayerCollision(bullet, player);
+}
+}  // namespace
+
 void BulletPool::OnCreate() {
     Instance = this;
+    IgnoreFriendlyLayers();
     pool = engine::SceneObject::Create("BULLET_POOL", &transform());
     const Bullet* prototype = Prototype();
     if (!prototype) {

@@ -11,6 +11,8 @@
 #include "platform/core/EventStream.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "util/Utils.h"
+#include "weapons/DamageIndicator.h"
 #include "weapons/Gun.h"
 #include "weapons/GunManager.h"
 
@@ -95,8 +97,10 @@ void ItemManager::UpdateValues(float evolution, float bulletDamage, float gunDam
     u.Range += m.Range * range;
     u.Income += m.Income * income;
     if (evolution != 0) {
-        // Evolution gained reaches the evolution counter, and evolution lost floats up in red over the
-        // gun, once those parts are in the level.
+        // Evolution gained reaches the evolution counter once the evolution bar is in the level.
+        if (evolution < 0 && DamageIndicator::scr)
+            DamageIndicator::scr->Show(transform().position(), Utils::LimitedFloatWithDot(evolution, 1, true),
+                                       DamageIndicator::ColorType::Red);
         CheckItems();
     }
     Calculate();
