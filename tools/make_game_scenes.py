@@ -5,6 +5,7 @@ Run from the repository root: python3 tools/make_game_scenes.py
 """
 from content_kit import *  # noqa: F401,F403
 import content_parts
+import content_parts.camera
 
 PANELS = "Canvas/Panels"
 
@@ -161,7 +162,8 @@ def always_panel():
 
 def level_scene():
     camera = obj("Main Camera", [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 250,
-                                  "backgroundColor": "#CFEFFF", "skyColor": "#5BA8F5"}],
+                                  "backgroundColor": "#CFEFFF", "skyColor": "#5BA8F5"}]
+                 + content_parts.camera.main_camera_components(),
                  tag="MainCamera", position=[0, 7, -9], rotation=[24, 0, 0])
     sun = obj("Sun", [{"type": "Light"}], rotation=[48, -35, 0])
     managers = obj("Managers", [
@@ -172,6 +174,7 @@ def level_scene():
         {"type": "ValueManager", "MoveDuration": 0.8,
          "ValueList": [{"data": {"type": "Money"}, "save": True, "target": "Canvas/Panels/Stats/Money/Coin Icon"}]},
         {"type": "ActionsScript"},
+        {"type": "LerpHandler"},
     ])
     junks = obj("Junks", [{"type": "Junks"}])
     panels = obj("Panels", [fill_parent(), {"type": "PanelManager", "earnList": "Canvas/Panels/Dev/Card/Earn List"}], [
@@ -179,6 +182,7 @@ def level_scene():
         end_panel("Lose", "lose", "TRY AGAIN", "#FF6B6B"), settings_panel(), dev_panel(), always_panel()])
     flights = obj("Coin Flights", [fill_parent(), {"type": "UIMoveManager", "prefObject": "UI/Coin", "count": 16}])
     ui = canvas("Canvas", 0, [panels, flights, fade_object()])
+    ui["components"].append({"type": "CanvasModifier"})
     return {"type": "Scene", "objects": [camera, sun, managers, junks] + content_parts.level_scene_objects() + [ui]}
 
 
