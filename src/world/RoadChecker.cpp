@@ -1,6 +1,8 @@
 #include "world/RoadChecker.h"
 
+#include "framework/LevelManager.h"
 #include "platform/content/Registry.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Transform.h"
 #include "world/RoadGenerator.h"
 
@@ -13,6 +15,7 @@ ENGINE_COMPONENT(RoadChecker, "RoadChecker") {
 
 // Exactly on a seam, before the road or past it, the piece is unknown and the type stays as it was.
 void RoadChecker::OnUpdate() {
+    if (!roadGenerator) FindLevelRoad();
     if (!roadGenerator || !target) return;
     const float z = target->position().z + offset.z;
     for (const auto& piece : roadGenerator->roadObjects) {
@@ -22,4 +25,11 @@ void RoadChecker::OnUpdate() {
         if (currentRoad != previous) onRoadChange.Invoke(currentRoad);
         return;
     }
+}
+
+void RoadChecker::FindLevelRoad() {
+    engine::SceneObject* level = BaseAssets::LevelManager::currentLevel.get();
+    if (!level || searchedLevel_.get() == level) return;
+    searchedLevel_ = level;
+    roadGenerator = level->GetComponentInChildren<RoadGenerator>();
 }

@@ -8,7 +8,8 @@
 
 class RoadGenerator;
 
-// Watches which road piece its target is on and reports when the type of piece changes.
+// Watches which road piece its target is on and reports when the type of piece changes. Without a road of
+// its own it watches the road of the spawned level, so a checker in the level scene can follow each level.
 class RoadChecker : public engine::Component {
 public:
     RoadData::Type currentRoad = RoadData::Type::Game;
@@ -18,4 +19,8 @@ public:
     engine::Event<RoadData::Type> onRoadChange;
 
     void OnUpdate() override;
+
+private:
+    void FindLevelRoad();
+    engine::Ref<engine::SceneObject> searchedLevel_;
 };

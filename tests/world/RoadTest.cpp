@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/LevelManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -99,6 +100,20 @@ TEST_F(RoadTest, CheckerReportsOnlyChangesOfTypeAndKeepsTheTypeOnSeamsAndOffTheR
 
     checker->offset = {0, 0, 95};  // looks ahead of the target
     engine.Step(1.0 / 60);
+    EXPECT_EQ(checker->currentRoad, Type::EndGame);
+}
+
+TEST_F(RoadTest, CheckerWithoutARoadFollowsTheRoadOfTheSpawnedLevel) {
+    SceneObject* runner = SceneObject::Create("Runner");
+    auto* checker = SceneObject::Create("Checker")->AddComponent<RoadChecker>();
+    checker->target = &runner->transform();
+    runner->transform().SetPosition({0, 0, 110});
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(checker->currentRoad, Type::Game);  // no level yet
+    BaseAssets::LevelManager::currentLevel = &road->gameObject();
+    engine.Step(1.0 / 60);
+    BaseAssets::LevelManager::currentLevel = nullptr;
+    EXPECT_EQ(checker->roadGenerator.get(), road);
     EXPECT_EQ(checker->currentRoad, Type::EndGame);
 }
 
