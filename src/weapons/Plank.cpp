@@ -4,6 +4,7 @@
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "world/DisappearAfter.h"
 
 ENGINE_COMPONENT(Plank, "Plank") { t.Method("Break", &Plank::Break); }
 
@@ -13,6 +14,7 @@ void Plank::FindBodies() {
     if (found_) return;
     found_ = true;
     rbs = GetComponentsInChildren<engine::Rigidbody>(true);
+    disappearAfters = GetComponentsInChildren<DisappearAfter>(true);
 }
 
 void Plank::Break() {
@@ -24,4 +26,5 @@ void Plank::Break() {
         rb->AddExplosionForce(200, center, 20);
         rb->transform().SetParent(junks, true);
     }
+    for (DisappearAfter* piece : disappearAfters) piece->Run(1, 0.25f);
 }

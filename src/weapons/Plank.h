@@ -6,11 +6,13 @@
 namespace engine {
 class Rigidbody;
 }
+class DisappearAfter;
 
 // One plank of a plank set; its pieces fly apart when it breaks.
 class Plank : public engine::Component {
 public:
     std::vector<engine::Rigidbody*> rbs;
+    std::vector<DisappearAfter*> disappearAfters;
 
     void OnStart() override;
     void Break();
