@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ammo/Magazine.h"
 #include "camera/CanvasModifier.h"
+#include "camera/CanvasRotator.h"
 #include "camera/FOVScaler.h"
 #include "camera/PanelSafeArea.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
@@ -99,4 +102,23 @@ TEST(PanelSafeArea, FitsThePanelToTheSafeAreaOnceAndThenRests) {
     engine::Screen::SetSafeArea({50, 0, 900, 2000});
     engine.StepFrames(2);
     EXPECT_EQ(rect->anchorMin, glm::vec2(0, 0.05f)) << "later changes are not followed";
+}
+
+TEST(CanvasRotator, StaysUprightAndUnmirroredOnAMirroredMagazine) {
+    engine::Engine engine;
+    for (float side : {1.0f, -1.0f}) {
+        auto* magazine = engine::SceneObject::Create("Magazine");
+        magazine->SetActive(false);
+        magazine->AddComponent<Magazine>();
+        magazine->transform().SetLocalScale({side, 1, 1});
+        magazine->transform().SetEulerAngles({0, 40, 15});
+        auto* label = engine::SceneObject::Create("Canvas", &magazine->transform());
+        label->transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+        label->AddComponent<CanvasRotator>();
+        magazine->SetActive(true);
+        engine.StepFrames(1);
+        EXPECT_FLOAT_EQ(label->transform().localScale().x, 0.01f * side) << "mirrored back on a mirrored magazine";
+        EXPECT_GT(label->transform().lossyScale().x, 0);
+        EXPECT_LT(engine::AngleBetween(label->transform().rotation(), glm::quat(1, 0, 0, 0)), 0.01f);
+    }
 }
