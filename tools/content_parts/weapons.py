@@ -11,13 +11,13 @@ from content_kit import obj
 PALETTE = {
     "metal": "#2E3440", "metal_light": "#566178", "grip": "#3B2F2A", "grey": "#9AA0AA",
     "flash": "#FFF6C8", "flash_hot": "#FFB13B",
-    # the bullet's looks, from the weakest value band to the strongest
-    "bullet": ["#FFE08A", "#FFB13B", "#52E07A", "#3FD8FF", "#B983FF", "#FF4D8A"],
+    # the bullet's looks, from the weakest value band to the strongest; saturated to stand out on the pale road
+    "bullet": ["#FF8A00", "#FF3B30", "#22C55E", "#1E90FF", "#9B59FF", "#FF2D95"],
 }
 
 SIZES = {
     "bullet_bands": [0, 5, 10, 20, 40, 80, 100000],  # value bands of the bullet's looks
-    "bullet_length": 0.62, "bullet_width": 0.24, "bullet_hit_radius": 0.3,
+    "bullet_length": 0.8, "bullet_width": 0.3, "bullet_hit_radius": 0.3,
     "bullet_speed": 45.0, "fan_angle": 8.0, "bullet_pool": 40,
     "pop_squash": 1.0, "pop_stretch": 0.6,  # blend shape 0 of a piece: narrower and longer at full weight
     "double_offset": 0.16,                  # how far each hand moves out when the guns are doubled
@@ -213,8 +213,8 @@ def bullet_look(i):
     w, length = SIZES["bullet_width"], SIZES["bullet_length"]
     trail = obj("Trail", [{
         "type": "ParticleSystem", "playOnAwake": False, "looping": True, "duration": 1, "simulationSpace": "World",
-        "startLifetime": 0.16, "startSpeed": 0, "startSize": [w * 0.8, w], "startColor": color,
-        "rateOverTime": 60, "shape": "Point", "maxParticles": 16,
+        "startLifetime": 0.14, "startSpeed": 0, "startSize": [w * 0.8, w], "startColor": color,
+        "rateOverTime": 150, "shape": "Point", "maxParticles": 32,
         "colorOverLifetime": {"alphas": [[0, 0.8], [1, 0]]}, "sizeOverLifetime": {"keys": [[0, 1], [1, 0.2]]}}])
     name = f"Look {i + 1}"  # references are paths from the template's root
     return obj(name, [
