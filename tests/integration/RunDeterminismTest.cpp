@@ -1,0 +1,79 @@
+// Two runs of the real first level with the same seed and the same drags write the same game events.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/BA.h"
+#include "framework/Defines.h"
+#include "framework/PanelManager.h"
+#include "platform/content/Resources.h"
+#include "platform/content/SceneJson.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EventStream.h"
+#include "platform/core/Random.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/sdk/AbTest.h"
+
+using namespace BaseAssets;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kRunFrames = 900;  // 15 s of play
+
+// One program start in a fresh data folder: wait for the menu, press play, steer with a few drags.
+std::vector<std::string> PlayRun(uint32_t seed, const fs::path& dataDir) {
+    fs::remove_all(dataDir);
+    Defines::SetDataDirectory(dataDir);
+    engine::AbTest::Reset();
+    engine::AbTest::SetOverride("Limit=no");
+    BA::ResetAll();
+    std::vector<std::string> events;
+    {
+        engine::Engine engine;
+        auto& input = engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
+        engine::Random::InitState(seed);
+        engine::EventStream::CaptureTo(&events);
+        engine::MountContent(MUZZLE_CONTENT_DIR);
+        engine::SceneManager::LoadSceneNow(0);
+        for (int i = 0; i < 600 && !(BA::gameStatus == BA::GameStatus::Start && PanelManager::manager); ++i)
+            engine.Step(1.0 / 60);
+        engine.StepFrames(30, 1.0 / 60);  // the fade-in
+        EXPECT_EQ(BA::gameStatus, BA::GameStatus::Start);
+        PanelManager::manager->PlayGame();
+        const int64_t now = engine::Time::frameCount();
+        input.Drag(now + 30, {360, 900}, {520, 900}, 20)
+            .Drag(now + 120, {520, 900}, {120, 880}, 40)
+            .Drag(now + 300, {300, 900}, {420, 900}, 15)
+            .Drag(now + 500, {420, 900}, {260, 900}, 30);
+        engine.StepFrames(kRunFrames, 1.0 / 60);
+        engine::EventStream::CaptureTo(nullptr);
+    }
+    BA::ResetAll();
+    engine::Resources::Clear();
+    Defines::SetDataDirectory({});
+    engine::AbTest::Reset();
+    fs::remove_all(dataDir);
+    return events;
+}
+
+int Count(const std::vector<std::string>& events, const std::string& name) {
+    int n = 0;
+    for (const std::string& line : events) n += line.find("\"event\":\"" + name + "\"") != std::string::npos;
+    return n;
+}
+
+TEST(RunDeterminism, SameSeedAndDragsWriteTheSameEvents) {
+    const fs::path dir = fs::temp_directory_path() / ("muzzle-determinism-" + std::to_string(::getpid()));
+    const std::vector<std::string> first = PlayRun(42, dir);
+    const std::vector<std::string> second = PlayRun(42, dir);
+    ASSERT_GT(Count(first, "run_start"), 0) << "the run never started";
+    EXPECT_GT(Count(first, "shot"), 10) << "the guns did not fire";
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "line " << i;
+}
+
+}  // namespace
