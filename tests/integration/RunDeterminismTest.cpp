@@ -1,4 +1,5 @@
 // Two runs of the real first level with the same seed and the same drags write the same game events.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,19 +25,25 @@ namespace {
 
 constexpr int kRunFrames = 900;  // 15 s of play
 
+struct PlayedRun {
+    std::vector<std::string> events;
+    std::vector<float> runnerX;  // sampled every 30 frames
+    glm::vec3 runnerEnd{0};
+};
+
 // One program start in a fresh data folder: wait for the menu, press play, steer with a few drags.
-std::vector<std::string> PlayRun(uint32_t seed, const fs::path& dataDir) {
+PlayedRun PlayRun(uint32_t seed, const fs::path& dataDir) {
     fs::remove_all(dataDir);
     Defines::SetDataDirectory(dataDir);
     engine::AbTest::Reset();
     engine::AbTest::SetOverride("Limit=no");
     BA::ResetAll();
-    std::vector<std::string> events;
+    PlayedRun run;
     {
         engine::Engine engine;
         auto& input = engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
         engine::Random::InitState(seed);
-        engine::EventStream::CaptureTo(&events);
+        engine::EventStream::CaptureTo(&run.events);
         engine::MountContent(MUZZLE_CONTENT_DIR);
         engine::SceneManager::LoadSceneNow(0);
         for (int i = 0; i < 600 && !(BA::gameStatus == BA::GameStatus::Start && PanelManager::manager); ++i)
@@ -49,7 +56,13 @@ std::vector<std::string> PlayRun(uint32_t seed, const fs::path& dataDir) {
             .Drag(now + 120, {520, 900}, {120, 880}, 40)
             .Drag(now + 300, {300, 900}, {420, 900}, 15)
             .Drag(now + 500, {420, 900}, {260, 900}, 30);
-        engine.StepFrames(kRunFrames, 1.0 / 60);
+        engine::SceneObject* runner = engine.FindObject("Runner");
+        EXPECT_TRUE(runner);
+        for (int i = 0; i < kRunFrames; ++i) {
+            engine.Step(1.0 / 60);
+            if (runner && i % 30 == 0) run.runnerX.push_back(runner->transform().position().x);
+        }
+        if (runner) run.runnerEnd = runner->transform().position();
         engine::EventStream::CaptureTo(nullptr);
     }
     BA::ResetAll();
@@ -57,7 +70,7 @@ std::vector<std::string> PlayRun(uint32_t seed, const fs::path& dataDir) {
     Defines::SetDataDirectory({});
     engine::AbTest::Reset();
     fs::remove_all(dataDir);
-    return events;
+    return run;
 }
 
 int Count(const std::vector<std::string>& events, const std::string& name) {
@@ -68,12 +81,17 @@ int Count(const std::vector<std::string>& events, const std::string& name) {
 
 TEST(RunDeterminism, SameSeedAndDragsWriteTheSameEvents) {
     const fs::path dir = fs::temp_directory_path() / ("muzzle-determinism-" + std::to_string(::getpid()));
-    const std::vector<std::string> first = PlayRun(42, dir);
-    const std::vector<std::string> second = PlayRun(42, dir);
-    ASSERT_GT(Count(first, "run_start"), 0) << "the run never started";
-    EXPECT_GT(Count(first, "shot"), 10) << "the guns did not fire";
-    ASSERT_EQ(first.size(), second.size());
-    for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "line " << i;
+    const PlayedRun first = PlayRun(42, dir);
+    const PlayedRun second = PlayRun(42, dir);
+    ASSERT_GT(Count(first.events, "run_start"), 0) << "the run never started";
+    EXPECT_GT(Count(first.events, "shot"), 10) << "the guns did not fire";
+    const auto [left, right] = std::minmax_element(first.runnerX.begin(), first.runnerX.end());
+    ASSERT_NE(left, first.runnerX.end());
+    EXPECT_GT(*right - *left, 1) << "the drags did not steer the runner";
+    ASSERT_EQ(first.events.size(), second.events.size());
+    for (size_t i = 0; i < first.events.size(); ++i) ASSERT_EQ(first.events[i], second.events[i]) << "line " << i;
+    EXPECT_EQ(first.runnerX, second.runnerX);
+    EXPECT_EQ(first.runnerEnd, second.runnerEnd);
 }
 
 }  // namespace
