@@ -21,7 +21,7 @@ PALETTE = {
 SIZES = {
     "road_width": 7.0, "road_thickness": 0.6, "start_buffer": 20.0, "end_buffer": 0.0,
     "lane_dash": 4.0,          # world units from one lane dash to the next
-    "ground_width": 90.0, "ground_drop": 0.12,
+    "ground_width": 90.0, "ground_drop": 0.12, "ground_beyond": 90.0,  # ground past the road's end
     "band_width": 0.9, "band_height": 0.28, "band_thickness": 0.45, "band_x": 4.3, "band_speed": 6.0, "band_stripe": 1.0,
     "prop_gap": 7.0,           # mean distance between props along each side
     "prop_x": (6.0, 14.0),     # how far beside the road axis props stand
@@ -46,9 +46,14 @@ def _write_png(rel, width, height, pixel):
     png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
            chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
     path = os.path.join(ROOT, rel)
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == png:
+                return  # unchanged: a game reading it meanwhile never sees half a file
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
+    with open(path + ".tmp", "wb") as f:
         f.write(png)
+    os.replace(path + ".tmp", path)
 
 
 def _road_pixel(kind):
@@ -205,10 +210,10 @@ def road_piece(kind, length, seed=0):
     """A road piece of one type: the ground mesh, its collider, the ground around it and its props."""
     w, t = SIZES["road_width"], SIZES["road_thickness"]
     z0, z1 = -SIZES["start_buffer"] if kind == "Game" else 0, length + SIZES["end_buffer"]
-    ground_z0 = z0
+    ground_z1 = z1 + (SIZES["ground_beyond"] if kind == "EndGame" else 0)
     ground = mesh_object("Ground", "Builtin/Plane", "World/Materials/Ground",
-                         (0, -SIZES["ground_drop"], (ground_z0 + z1) / 2),
-                         (SIZES["ground_width"] / 10, 1, (z1 - ground_z0) / 10))
+                         (0, -SIZES["ground_drop"], (z0 + ground_z1) / 2),
+                         (SIZES["ground_width"] / 10, 1, (ground_z1 - z0) / 10))
     return obj(piece_name(kind, length), [
         {"type": "RoadObject"},
         {"type": "BoxCollider", "center": [0, -t / 2, (z0 + z1) / 2], "size": [w, t, z1 - z0]},
