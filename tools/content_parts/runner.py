@@ -11,7 +11,7 @@ from content_parts.world import SIZES
 
 ROAD_HALF_WIDTH = SIZES["road_width"] / 2
 RUNNER_RADIUS = 0.45
-SIDE_LIMIT = ROAD_HALF_WIDTH - RUNNER_RADIUS - 0.15
+SIDE_LIMIT = ROAD_HALF_WIDTH - RUNNER_RADIUS - 0.3  # the arms stay inside the edge line
 
 PALETTE = {
     "Shirt": "#3D8BFF",
