@@ -127,7 +127,10 @@ def settings_panel():
 
 
 def dev_panel():
-    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 820)), image([0.05, 0.06, 0.1, 0.96])], [
+    sandbox = button("Sandbox", rect((0.5, 1), (0.5, 1), (0, -582), (520, 86), (0.5, 1)), "SANDBOX", "#8A6CFF",
+                     [call("Canvas/Panels/Dev/Card/Sandbox", "LevelTemplateLoader", "Load")], size=36)
+    sandbox["components"].append({"type": "LevelTemplateLoader", "templateName": "Sandbox"})
+    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 920)), image([0.05, 0.06, 0.1, 0.96])], [
         label("Title", "DEVELOPER", 54, rect((0.5, 1), (0.5, 1), (0, -24), (560, 80), (0.5, 1))),
         obj("Earn List", [rect((0.5, 1), (0.5, 1), (-90, -130), (320, 80), (0.5, 1)), image([1, 1, 1, 0.1], raycast=True),
                           {"type": "Dropdown", "captionText": "Canvas/Panels/Dev/Card/Earn List/Caption"}, {"type": "ValuesDropdown"}],
@@ -145,7 +148,8 @@ def dev_panel():
                [call("Canvas/Panels/Dev/Card/Level Field", "DevLevelField", "Load")], size=36),
         button("Next Scene", rect((0.5, 1), (0.5, 1), (0, -476), (520, 86), (0.5, 1)), "NEXT SCENE", "#3D8BFF",
                [call(PANELS, "PanelManager", "NextScene")], size=36),
-        button("Delete Save", rect((0.5, 1), (0.5, 1), (0, -582), (520, 86), (0.5, 1)), "DELETE SAVE", "#FF4D4F",
+        sandbox,
+        button("Delete Save", rect((0.5, 1), (0.5, 1), (0, -688), (520, 86), (0.5, 1)), "DELETE SAVE", "#FF4D4F",
                [call(PANELS, "PanelManager", "DeleteSave")], size=36),
         button("Close", rect((0.5, 0), (0.5, 0), (0, 26), (300, 86), (0.5, 0)), "CLOSE", "#FF8A00",
                [call(PANELS, "PanelManager", "CloseDev")], size=36),

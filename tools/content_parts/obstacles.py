@@ -108,11 +108,11 @@ def plank_wall(planks=3, health=6, width=3.3):
 
 # --- case and piggy bank -----------------------------------------------------------------------------------------
 
-def case(health=8, reward=5):
+def case(health=4, reward=5):
     pieces = [debris(f"Piece {i}", material_path("Crate" if i % 2 else "CrateBand"),
                      ((i % 2 - 0.5) * 0.6, 0.35 + (i // 2) * 0.6, 0), (0.55, 0.55, 1.1)) for i in range(4)]
     return {"type": "Template", "root": obj("Case", [
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.6, 0], "size": [1.3, 1.2, 1.3]},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [1.3, 2.0, 1.3]},
         {"type": "HealthScript", "_health": health, "_popupOnDamage": True, "_popupCurve": POP_CURVE},
         {"type": "Animator", "controller": "Obstacles/CaseController"},
         {"type": "Case", "reward": reward, "textMesh": "Label/Text", "money": "Coin", "breaked": "Broken"},
@@ -128,12 +128,12 @@ def case(health=8, reward=5):
     ], layer=LAYER_OBSTACLE)}
 
 
-def piggy_bank(health=12, reward=10, path=((0, 0, 0), (2.5, 0, 3), (0, 0, 6), (-2.5, 0, 9))):
+def piggy_bank(health=6, reward=10, path=((0, 0, 0), (2.5, 0, 3), (0, 0, 6), (-2.5, 0, 9))):
     """A piggy bank that rolls along `path` (local points) from its first hit."""
     shards = [debris(f"Shard {i}", material_path("Piggy" if i % 2 else "PiggyDark"),
                      ((i % 3 - 1) * 0.35, 0.4 + (i // 3) * 0.35, 0), (0.32, 0.32, 0.32)) for i in range(6)]
     body = obj("Body", [
-        {"type": "SphereCollider", "isTrigger": True, "center": [0, 0.65, 0], "radius": 0.75},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [1.4, 2.0, 1.4]},
         {"type": "Rigidbody", "isKinematic": True},
         {"type": "SplineFollower", "spline": "Path", "applyRotation": True},
         {"type": "HealthScript", "_health": health, "_useText": True, "textMesh": "Body/Label/Text",
@@ -157,11 +157,13 @@ def piggy_bank(health=12, reward=10, path=((0, 0, 0), (2.5, 0, 3), (0, 0, 6), (-
     ], [obj("Path", [{"type": "SplinePath", "points": [list(p) for p in path]}]), body], layer=LAYER_OBSTACLE)}
 
 
+# Hit volumes reach 2 units up: the bullets fly at chest height, above the smaller bodies.
+
 # --- blocks and hazards -----------------------------------------------------------------------------------------
 
 def bullet_block(width=2.0):
     return {"type": "Template", "root": obj("Bullet Block", [
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.8, 0], "size": [width, 1.6, 0.6]},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [width, 2.0, 0.6]},
         {"type": "BulletBlock"},
     ], [mesh("Wall", "Cube", material_path("Steel"), (0, 0.8, 0), (width, 1.6, 0.5)),
         mesh("Rim", "Cube", material_path("SteelDark"), (0, 1.62, 0), (width + 0.1, 0.12, 0.6))],
@@ -171,7 +173,7 @@ def bullet_block(width=2.0):
 def popup_block():
     """Stops bullets and pops at every hit."""
     return {"type": "Template", "root": obj("Popup Block", [
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.6, 0], "size": [1.2, 1.2, 1.2]},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [1.2, 2.0, 1.2]},
         {"type": "BulletBlock"}, {"type": "ScaleAnimation", "scaleCurve": POP_CURVE},
         {"type": "PopupOnHit", "scaleAnimation": "."},
     ], [mesh("Cube", "Cube", material_path("Popup"), (0, 0.6, 0), (1.1, 1.1, 1.1))], layer=LAYER_OBSTACLE)}
@@ -180,7 +182,7 @@ def popup_block():
 def moving_block(distance=5.0, speed=0.35, damage=10):
     """Slides across the road, hops away when shot (its first three hits) and hurts the runner it touches."""
     return {"type": "Template", "root": obj("Moving Block", [
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.7, 0], "size": [1.3, 1.4, 1.0]},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [1.3, 2.0, 1.0]},
         {"type": "Rigidbody", "isKinematic": True},
         {"type": "CurveMover"},
         {"type": "HitReaction", "reactionType": "MoveAway", "step": 0.8, "reactionSpeed": 4, "maxReactionCount": 3},
@@ -205,7 +207,7 @@ def spikes(damage=6, width=2.4):
 def bumper(distance=4.0):
     """Throws the runner back in one hop; also stops bullets."""
     return {"type": "Template", "root": obj("Bumper", [
-        {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.5, 0], "size": [2.2, 1.0, 0.6]},
+        {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [2.2, 2.0, 0.6]},
         {"type": "ForceBackOnTouch", "jumpDistance": distance, "jumpPower": 1.6, "jumpTime": 0.6, "workOnce": True},
         {"type": "BulletBlock"},
     ], [mesh("Pad", "Cube", material_path("Bumper"), (0, 0.5, 0), (2.2, 1.0, 0.5)),
