@@ -12,6 +12,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "world/DisappearAfter.h"
 #include "world/ForceScript.h"
+#include "world/MakeRigidbodyLookDown.h"
 #include "world/ObjectRotator.h"
 #include "world/RagdollHandler.h"
 #include "world/RandomColor.h"
@@ -194,6 +195,14 @@ TEST(ForceScript, ContinuousPushKeepsPushingEveryFrameAndChildrenAreEachPushedOn
     engine.StepFrames(3, kFrame);
     EXPECT_GT(first, 0);
     EXPECT_NEAR(crate->velocity().x, 4 * first, first * 0.05f);
+}
+
+TEST(MakeRigidbodyLookDown, LeavesAKinematicBodyAlone) {
+    Engine engine;
+    Rigidbody* held = Body("Held", nullptr, true);
+    held->gameObject().AddComponent<MakeRigidbodyLookDown>()->torque = 2;
+    engine.StepFrames(50, kFrame);
+    EXPECT_EQ(held->transform().forward(), glm::vec3(0, 0, 1));
 }
 
 TEST(ObjectRotator, RunWithAnAngleStopsOnceThatAngleIsTurned) {
