@@ -26,11 +26,13 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "runner/PlayerManager.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletPool.h"
 #include "weapons/Gun.h"
 #include "weapons/GunManager.h"
+#include "weapons/DamageTextScript.h"
 #include "weapons/ItemManager.h"
 
 using namespace BaseAssets;
@@ -178,6 +180,23 @@ TEST(WeaponsIntegration, EvolutionShowsPiecesThenTheNextModelWhichDoubles) {
     EXPECT_GE(game.Shots(1).size(), 3u);
     EXPECT_GE(game.Shots(2).size(), 3u);
     EXPECT_NE(game.Shots(1).front(), game.Shots(2).front()) << "the doubled guns alternate";
+}
+
+TEST(WeaponsIntegration, LostEvolutionFloatsUpInRedAndCanTakeTheModelBack) {
+    Game game;
+    ASSERT_TRUE(game.InMenu());
+    ItemManager& items = *ItemManager::Instance;
+    items.UpdateValues(items.NextItem()->BaseValues().Evolution, 0, 0, 0, 0, 0);
+    ASSERT_EQ(items.CurrentItemIndex(), 1);
+    items.UpdateValues(-7, 0, 0, 0, 0, 0);  // 7.9 damage taken, cut to a whole number by the runner
+    EXPECT_EQ(items.CurrentItemIndex(), 0);
+    EXPECT_EQ(GunManager::Instance->Gun1(), items.Items()[0].get());
+    const DamageTextScript* shown = nullptr;
+    for (const DamageTextScript* t : engine::Engine::Get().FindAll<DamageTextScript>(false))
+        if (t->active && t->txt && t->txt->text == "-7") shown = t;
+    ASSERT_TRUE(shown) << "no floating \"-7\"";
+    EXPECT_GT(shown->txt->color.r, 0.6f);
+    EXPECT_LT(shown->txt->color.g, 0.5f);
 }
 
 }  // namespace
