@@ -47,6 +47,12 @@ def debris(name, material, position, scale, delay=1.2):
         {"type": "DisappearAfter", "runOnEnable": True, "delay": delay, "shrinkTime": 0.3}], layer=LAYER_JUNK)
 
 
+def burst(force=60):
+    """Throws the pieces below it up and apart when they are shown."""
+    return {"type": "ForceScript", "forceType": "Explosion", "force": force, "center": [0, 0, -0.4], "radius": 4,
+            "runOnEnable": True, "forceChildren": True}
+
+
 # --- money pickup and floating numbers ------------------------------------------------------------------------
 
 def coin(name="Coin", position=(0, 0.7, 0), active=False, path="."):
@@ -74,7 +80,7 @@ def damage_number():
 def damage_indicator():
     return obj("Damage Indicator", [{"type": "DamageIndicator", "count": 12, "prefText": "Obstacles/Damage Number",
                                      "speed": 1.4, "spread": 0.4,
-                                     "moveCurve": curve((0, 1.6, 0, 3), (1, 3.0, 0.6, 0)),
+                                     "moveCurve": curve((0, 2.5, 0, 3), (1, 3.8, 0.6, 0)),
                                      "scaleCurve": curve((0, 0.4), (0.12, 1.25), (0.3, 1), (0.8, 1), (1, 0)),
                                      "colors": [
                                          {"n": "White", "colorType": "White", "color": "#FFFFFF"},
@@ -124,7 +130,7 @@ def case(health=4, reward=5):
                               rotation=(0, 0, 40))]),
         world_label("Label", f"{health}", 100, (0, 1.75, 0), color=PALETTE["health_text"]),
         coin(position=(0, 0.7, 0), path="Coin"),
-        obj("Broken", [], pieces, active=False),
+        obj("Broken", [burst()], pieces, active=False),
     ], layer=LAYER_OBSTACLE)}
 
 
@@ -149,7 +155,7 @@ def piggy_bank(health=6, reward=10, path=((0, 0, 0), (2.5, 0, 3), (0, 0, 6), (-2
             position=[0, 0.65, 0]),
         world_label("Label", f"{health}", 100, (0, 1.8, 0), color=PALETTE["health_text"]),
         coin(position=(0, 0.7, 0), path="Body/Coin"),
-        obj("Pieces", [], shards, active=False),
+        obj("Pieces", [burst()], shards, active=False),
     ])
     return {"type": "Template", "root": obj("Piggy Bank", [
         {"type": "Piggy", "health": health, "rollSpeed": 2.2, "reward": reward,
