@@ -15,7 +15,7 @@ PALETTE = {
     "band": "#3A4252", "band_stripe": "#56607A", "band_rail": "#FFB13B",
     "trunk": "#8D6346", "leaves": "#3FAE5A", "leaves_light": "#6DCB52", "leaves_autumn": "#F2A93B",
     "rock": "#A7B0BE", "bush": "#4DB865", "flower": "#FF6FA8",
-    "finish_light": "#FFFFFF", "finish_dark": "#1B1F2A",
+    "finish_light": "#FFFFFF", "finish_dark": "#1B1F2A", "finish_post": "#FF5A5F", "finish_banner": "#FFD23F",
 }
 
 SIZES = {
@@ -26,6 +26,7 @@ SIZES = {
     "prop_gap": 7.0,           # mean distance between props along each side
     "prop_x": (6.0, 14.0),     # how far beside the road axis props stand
     "end_game_length": 36.0,
+    "finish_height": 4.2,
 }
 
 ROAD_KINDS = {"Game": ("road", "lane_mark", "edge_line"), "EndGame": ("end_road", "end_lane_mark", "end_edge_line")}
@@ -120,9 +121,11 @@ def materials():
                           "colorA": PALETTE["band"], "colorB": PALETTE["band_stripe"], "filterMode": "Point"}
     out["Band"] = _material("#FFFFFF", mainTexture="World/Materials/BandTexture",
                             mainTextureScale=[1, 1 / SIZES["band_stripe"]])
-    out["FinishTexture"] = {"type": "Texture", "pattern": "Checker", "width": 64, "height": 8, "cells": 8,
+    out["FinishTexture"] = {"type": "Texture", "pattern": "Checker", "width": 64, "height": 64, "cells": 8,
                             "colorA": PALETTE["finish_light"], "colorB": PALETTE["finish_dark"], "filterMode": "Point"}
     out["Finish"] = _material("#FFFFFF", "Unlit", mainTexture="World/Materials/FinishTexture")
+    out["FinishBanner"] = _material(PALETTE["finish_banner"])
+    out["FinishPost"] = _material(PALETTE["finish_post"])
     out["BlobShadowTexture"] = {"type": "Texture", "pattern": "RadialGradient", "width": 64, "height": 64,
                                 "colorA": [0, 0, 0, 0.42], "colorB": [0, 0, 0, 0], "wrapMode": "Clamp"}
     out["BlobShadow"] = _material([1, 1, 1, 1], "Unlit", transparent=True, mainTexture="World/Materials/BlobShadowTexture")
@@ -189,16 +192,21 @@ def prop(name, position):
                [tree(), round_tree(), rock(), bush()], position=list(position))
 
 
-def props(length, seed):
-    """Props on both sides of a piece, spaced a little unevenly; the same seed gives the same layout."""
+def props(length, seed, beyond=0.0):
+    """Props on both sides of a piece, spaced a little unevenly, and with `beyond` a grove past its end; the
+    same seed gives the same layout."""
     rng = random.Random(seed)
     near, far = SIZES["prop_x"]
     out = []
     for side in (-1, 1):
         z = rng.uniform(-SIZES["start_buffer"] * 0.5, SIZES["prop_gap"])
-        while z < length:
+        while z < length + beyond * 0.5:
             out.append(prop(f"Prop {len(out)}", (side * rng.uniform(near, far), 0, round(z, 2))))
             z += SIZES["prop_gap"] * rng.uniform(0.6, 1.4)
+    z = length + 8
+    while z < length + beyond * 0.5:
+        out.append(prop(f"Prop {len(out)}", (rng.uniform(-near, near), 0, round(z, 2))))
+        z += SIZES["prop_gap"] * rng.uniform(0.5, 1.0)
     return obj("Props", [], out)
 
 
@@ -218,15 +226,18 @@ def road_piece(kind, length, seed=0):
         {"type": "RoadObject"},
         {"type": "BoxCollider", "center": [0, -t / 2, (z0 + z1) / 2], "size": [w, t, z1 - z0]},
     ], [mesh_object("Terrain", f"World/Meshes/{piece_name(kind, length)}", f"World/Materials/{kind}Road"), ground,
-        props(length, seed)], tag="Ground", layer="Ground")
+        props(length, seed, SIZES["ground_beyond"] if kind == "EndGame" else 0)], tag="Ground", layer="Ground")
 
 
 def finish_line():
-    return obj("Finish", [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0.5],
-                           "size": [SIZES["road_width"], 3, 1]}], [
-        mesh_object("Stripe", "Builtin/Plane", "World/Materials/Finish", (0, 0.01, 0.5),
-                    (SIZES["road_width"] / 10, 1, 0.1)),
-    ], tag="Finish")
+    """A checkered line with an arch over it; its trigger ends the run."""
+    w, h = SIZES["road_width"], SIZES["finish_height"]
+    posts = [mesh_object(f"Post {i}", "Builtin/CylinderLowPoly", "World/Materials/FinishPost",
+                         (side * (w / 2 + 0.2), h / 2, 0.5), (0.3, h / 2, 0.3)) for i, side in enumerate((-1, 1))]
+    return obj("Finish", [{"type": "BoxCollider", "isTrigger": True, "center": [0, 1.5, 0.5], "size": [w, 3, 1]}], [
+        mesh_object("Stripe", "Builtin/Plane", "World/Materials/Finish", (0, 0.01, 0.5), (w / 10, 1, 0.16)),
+        mesh_object("Banner", "Builtin/Cube", "World/Materials/FinishBanner", (0, h - 0.35, 0.5), (w + 0.7, 0.7, 0.15)),
+    ] + posts, tag="Finish")
 
 
 def band(length):
