@@ -1,6 +1,7 @@
 #include "weapons/HealthScript.h"
 
 #include "platform/content/Registry.h"
+#include "platform/core/EventStream.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -51,6 +52,7 @@ void HealthScript::UpdatePercent() { _percent = _startHealth > 0 ? _health / _st
 
 void HealthScript::TakeDamage(float damage) {
     if (_isDead) return;
+    engine::EventStream::Emit("obstacle_hit", {{"name", gameObject().name()}, {"damage", damage}});
     _health = _health - damage <= 0 ? 0 : _health - damage;
     _health = Utils::LimitDigits(_health, digitLimit);
     UpdatePercent();

@@ -4,6 +4,7 @@
 
 #include "framework/BA.h"
 #include "platform/content/Registry.h"
+#include "platform/core/EventStream.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Text.h"
 #include "weapons/Plank.h"
@@ -25,8 +26,9 @@ void PlankManager::ShowHealth() {
     if (textMesh) textMesh->SetText("-" + std::to_string(health));
 }
 
-void PlankManager::TakeDamage(float) {
+void PlankManager::TakeDamage(float damage) {
     if (health <= 0) return;
+    engine::EventStream::Emit("obstacle_hit", {{"name", gameObject().name()}, {"damage", damage}});
     BaseAssets::BA::PlayHaptic(BaseAssets::BA::HapticTypes::LightImpact);
     --health;
     ShowHealth();
@@ -43,6 +45,9 @@ void PlankManager::BreakPlanks() {
     for (int i = 0; i < breakCount && !planks.empty(); ++i) {
         if (Plank* plank = planks.front().get()) plank->Break();
         planks.erase(planks.begin());
-        if (planks.empty()) gameObject().SetActive(false);
+        if (planks.empty()) {
+            engine::EventStream::Emit("obstacle_break", {{"name", gameObject().name()}});
+            gameObject().SetActive(false);
+        }
     }
 }

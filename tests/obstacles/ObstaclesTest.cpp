@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
+
 #include "economy/CurveMover.h"
 #include "economy/ValueManager.h"
 #include "framework/BA.h"
@@ -271,28 +273,36 @@ TEST_F(Money, APiggyRollsAlongItsPathFromTheFirstHitAndBreaksIntoACoin) {
     EXPECT_NEAR(coin->transform().position().z, 2, 1e-4);  // dropped where the piggy broke
 }
 
-TEST_F(Obstacles, FloatingNumbersAreReusedInTurn) {
-    SceneObject* proto = SceneObject::Create("Number");
-    proto->AddComponent<DamageTextScript>();
-    SceneObject* label = SceneObject::Create("Text");
-    label->AddComponent<engine::RectTransform>();
-    label->AddComponent<engine::Text>();
-    label->transform().SetParent(&proto->transform());
-    engine::Template numberTemplate;
-    numberTemplate.SetRoot(engine::CloneDetached(*proto));
-    SceneObject::Destroy(proto);
+class FloatingNumbers : public Obstacles {
+protected:
+    DamageIndicator* Make() {
+        SceneObject* proto = SceneObject::Create("Number");
+        proto->AddComponent<DamageTextScript>();
+        SceneObject* label = SceneObject::Create("Text");
+        label->AddComponent<engine::RectTransform>();
+        label->AddComponent<engine::Text>();
+        label->transform().SetParent(&proto->transform());
+        numberTemplate.SetRoot(engine::CloneDetached(*proto));
+        SceneObject::Destroy(proto);
 
-    SceneObject* o = SceneObject::Create("Damage Indicator");
-    o->SetActive(false);
-    auto* indicator = o->AddComponent<DamageIndicator>();
-    indicator->prefText = &numberTemplate;
-    indicator->count = 10;
-    indicator->spread = 0;
-    indicator->moveCurve = engine::AnimationCurve::Linear(0, 0, 1, 2);
-    indicator->scaleCurve = engine::AnimationCurve::Linear(0, 1, 1, 1);
-    indicator->colors = {{"Red", DamageIndicator::ColorType::Red, {1, 0, 0, 1}}};
-    o->SetActive(true);
-    Frames(1);
+        SceneObject* o = SceneObject::Create("Damage Indicator");
+        o->SetActive(false);
+        auto* indicator = o->AddComponent<DamageIndicator>();
+        indicator->prefText = &numberTemplate;
+        indicator->count = 10;
+        indicator->spread = 0;
+        indicator->moveCurve = engine::AnimationCurve::Linear(0, 0, 1, 2);
+        indicator->scaleCurve = engine::AnimationCurve::Linear(0, 1, 1, 1);
+        indicator->colors = {{"Red", DamageIndicator::ColorType::Red, {1, 0, 0, 1}}};
+        o->SetActive(true);
+        Frames(1);
+        return indicator;
+    }
+    engine::Template numberTemplate;
+};
+
+TEST_F(FloatingNumbers, AreReusedInTurn) {
+    DamageIndicator* indicator = Make();
     ASSERT_EQ(indicator->damageTexts.size(), 10u);
     EXPECT_FALSE(indicator->damageTexts[0]->gameObject().activeSelf());
 
@@ -311,6 +321,20 @@ TEST_F(Obstacles, FloatingNumbersAreReusedInTurn) {
     Frames(40);
     EXPECT_FALSE(first->gameObject().activeSelf());
     EXPECT_FALSE(first->active);
+}
+
+TEST_F(FloatingNumbers, ShowingThemAllocatesNothingOnceTheyAreMade) {
+    DamageIndicator* indicator = Make();
+    const std::string texts[] = {"-7", "+12.5", "3"};
+    for (int i = 0; i < 12; ++i) indicator->Show({0, 1, 5}, texts[i % 3], DamageIndicator::ColorType::Red);
+    Frames(90);
+    allocationCounting = true;
+    for (int i = 0; i < 30; ++i) {
+        indicator->Show({0, 1, float(i)}, texts[i % 3], DamageIndicator::ColorType::Red);
+        Frames(2);
+    }
+    allocationCounting = false;
+    EXPECT_EQ(allocationCount, 0);
 }
 
 }  // namespace
