@@ -108,7 +108,7 @@ def plank_wall(planks=3, health=6, width=3.3):
     return {"type": "Template", "root": obj("Plank Wall", [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 0.4 * planks + 0.05, 0], "size": [width, 0.8 * planks, 0.4]},
         {"type": "PlankManager", "health": health, "planks": [f"Plank {i}" for i in range(planks)], "textMesh": "Label/Text"},
-    ], rows + [world_label("Label", f"-{health}", 90, (0, 0.8 * planks + 0.45, -0.1), color=PALETTE["plank_text"])],
+    ], rows + [world_label("Label", f"-{health}", 90, (0, 0.4 * planks + 0.05, -0.2), color=PALETTE["plank_text"])],
         layer=LAYER_OBSTACLE)}
 
 
