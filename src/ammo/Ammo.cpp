@@ -1,7 +1,7 @@
 #include "ammo/Ammo.h"
 
+#include "ammo/Locating.h"
 #include "feedback/AnimationPopup.h"
-#include "framework/GameManager.h"
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,9 +19,6 @@ ENGINE_COMPONENT(Ammo, "Ammo") {
 }
 
 namespace {
-bool MoveWhileLocating() {
-    return BaseAssets::GameManager::Instance && BaseAssets::GameManager::Instance->MoveWhileLocating();
-}
 void Show(engine::Text* text, bool shown) {
     if (text) text->gameObject().SetActive(shown);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ammo/Ammo.h"
+#include "ammo/Locating.h"
 #include "ammo/MagazineManager.h"
-#include "framework/GameManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
@@ -95,8 +95,7 @@ void Magazine::OnLateUpdate() {
 
 void Magazine::MidGameStart() {
     placementPhase_ = true;
-    const auto* game = BaseAssets::GameManager::Instance.get();
-    if (animator && !(game && game->MoveWhileLocating())) animator->SetBool("MidGame", true);
+    if (animator && !MoveWhileLocating()) animator->SetBool("MidGame", true);
     for (int i = 0; i < static_cast<int>(ammos.size()); ++i) {
         Ammo* ammo = ammos[i].get();
         if (!ammo) continue;

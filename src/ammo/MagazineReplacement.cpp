@@ -2,10 +2,10 @@
 #include <limits>
 
 #include "ammo/Ammo.h"
+#include "ammo/Locating.h"
 #include "ammo/Magazine.h"
 #include "ammo/MagazineManager.h"
 #include "framework/BA.h"
-#include "framework/GameManager.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
@@ -21,10 +21,6 @@ void Swap(Ammo& targetAmmo, Ammo& newAmmo) {
     newAmmo.SetValue(targetValue);
     targetAmmo.transform().SetPosition(newPosition);
     targetAmmo.SetValue(newValue);
-}
-
-bool MoveWhileLocating() {
-    return BaseAssets::GameManager::Instance && BaseAssets::GameManager::Instance->MoveWhileLocating();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EventStream.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/ui/Text.h"
 #include "util/Utils.h"
@@ -153,6 +154,15 @@ TEST_F(MagazineLevel, TheGunsFireTheirMagazinesSlotBySlotAndDoubledOutOfPhase) {
     ASSERT_TRUE(RunUntil([&] { return !first.Relocating() && !second.Relocating(); }, 30));
     ExpectSeated(first);
     ExpectSeated(second);
+
+    magazines->EnableRagdoll();  // a lost run breaks the racks apart
+    for (const Magazine* m : {&first, &second}) {
+        for (const auto& slot : m->Ammos()) {
+            ASSERT_TRUE(slot->Rigidbody());
+            EXPECT_FALSE(slot->Rigidbody()->isKinematic);
+            EXPECT_FALSE(slot->canvas->activeSelf());
+        }
+    }
 }
 
 }  // namespace
