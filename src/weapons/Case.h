@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::Text> textMesh;
     engine::Ref<CollectableMoney> money;
     engine::Ref<engine::SceneObject> breaked;
-    HealthScript* healthScript = nullptr;
+    engine::Ref<HealthScript> healthScript;
     engine::Animator* animator = nullptr;
 
     void OnStart() override;

@@ -18,8 +18,8 @@ public:
     int reward = 0;
     engine::Ref<CollectableMoney> collectableMoney;
     engine::Ref<engine::SceneObject> pieced;
-    engine::SplineFollower* follower = nullptr;
-    HealthScript* healthScript = nullptr;
+    engine::Ref<engine::SplineFollower> follower;
+    engine::Ref<HealthScript> healthScript;
     engine::Animation* anim = nullptr;
     bool rollStarted = false;
 
