@@ -12,6 +12,7 @@
 #include "weapons/PlankManager.h"
 
 using sandbox::SandboxRun;
+using BaseAssets::BA;
 
 namespace {
 
@@ -119,6 +120,21 @@ TEST(GatesOnTheRoad, PlanksKeepAGateFromGrowingAndPayingUntilTheyAreShotAway) {
     for (const auto& m : run.Events("money"))
         if (m["source"] == "gate") paid = m["amount"].get<float>() == money->Value();
     EXPECT_TRUE(paid);
+}
+
+TEST(SandboxLevel, TheDeveloperPanelLoadsIt) {
+    SandboxRun run;
+    BaseAssets::LevelManager::templateOverride.clear();  // start on the record's level
+    ASSERT_TRUE(run.InMenu());
+    ASSERT_TRUE(BaseAssets::LevelManager::currentLevel);
+    EXPECT_EQ(BaseAssets::LevelManager::currentLevel->name(), "Level 1");
+    ASSERT_TRUE(run.Tap("Menu/Settings Button"));
+    ASSERT_TRUE(run.Tap("Settings/Card/Developer"));
+    ASSERT_TRUE(run.Tap("Dev/Card/Sandbox"));
+    ASSERT_TRUE(run.RunUntil([] { return BA::gameStatus == BA::GameStatus::Load; }, 60));
+    ASSERT_TRUE(run.InMenu());
+    EXPECT_EQ(BaseAssets::LevelManager::currentLevel->name(), "Sandbox");
+    EXPECT_TRUE(run.Find<Gate>("Damage Gate 14"));
 }
 
 }  // namespace

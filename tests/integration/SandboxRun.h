@@ -70,18 +70,21 @@ public:
         Run(30);  // the fade in from black catches touches until it is done
         return true;
     }
-    // From the menu to a running runner.
-    bool Play() {
-        if (!InMenu()) return false;
-        engine::Transform* play = BaseAssets::PanelManager::manager->transform().Find("Menu/Play Button");
-        if (!play) return false;
+    // A press and release on the middle of an interface element, by its path under the panels.
+    bool Tap(const std::string& path) {
+        engine::Transform* t = BaseAssets::PanelManager::manager->transform().Find(path);
+        if (!t || !t->gameObject().activeInHierarchy()) return false;
         glm::vec3 corners[4];
-        play->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        t->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
         const glm::vec2 middle = glm::vec2(corners[0] + corners[2]) * 0.5f;
         const int64_t now = engine::Time::frameCount();
         input_.Press(now + 1, middle).Release(now + 2, middle);
         Run(4);
-        return BA::gameStatus == BA::GameStatus::Playing;
+        return true;
+    }
+    // From the menu to a running runner.
+    bool Play() {
+        return InMenu() && Tap("Menu/Play Button") && BA::gameStatus == BA::GameStatus::Playing;
     }
 
     engine::Transform& Runner() const { return PlayerManager::Instance->transform(); }
