@@ -5,6 +5,7 @@ Run from the repository root: python3 tools/make_game_scenes.py
 """
 from content_kit import *  # noqa: F401,F403
 import content_parts
+import content_parts.camera
 
 PANELS = "Canvas/Panels"
 
@@ -164,7 +165,10 @@ def confirm_delete():
 
 
 def dev_panel():
-    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 820)), image([0.05, 0.06, 0.1, 0.96])], [
+    sandbox = button("Sandbox", rect((0.5, 1), (0.5, 1), (0, -582), (520, 86), (0.5, 1)), "SANDBOX", "#8A6CFF",
+                     [call("Canvas/Panels/Dev/Card/Sandbox", "LevelTemplateLoader", "Load")], size=36)
+    sandbox["components"].append({"type": "LevelTemplateLoader", "templateName": "Sandbox"})
+    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (620, 920)), image([0.05, 0.06, 0.1, 0.96])], [
         label("Title", "DEVELOPER", 54, rect((0.5, 1), (0.5, 1), (0, -24), (560, 80), (0.5, 1))),
         obj("Earn List", [rect((0.5, 1), (0.5, 1), (-90, -130), (320, 80), (0.5, 1)), image([1, 1, 1, 0.1], raycast=True),
                           {"type": "Dropdown", "captionText": "Canvas/Panels/Dev/Card/Earn List/Caption"}, {"type": "ValuesDropdown"}],
@@ -182,7 +186,8 @@ def dev_panel():
                [call("Canvas/Panels/Dev/Card/Level Field", "DevLevelField", "Load")], size=36),
         button("Next Scene", rect((0.5, 1), (0.5, 1), (0, -476), (520, 86), (0.5, 1)), "NEXT SCENE", "#3D8BFF",
                [call(PANELS, "PanelManager", "NextScene")], size=36),
-        button("Delete Save", rect((0.5, 1), (0.5, 1), (0, -582), (520, 86), (0.5, 1)), "DELETE SAVE", "#FF4D4F",
+        sandbox,
+        button("Delete Save", rect((0.5, 1), (0.5, 1), (0, -688), (520, 86), (0.5, 1)), "DELETE SAVE", "#FF4D4F",
                [call(CONFIRM_DELETE, "ConfirmDialog", "Open")], size=36),
         button("Close", rect((0.5, 0), (0.5, 0), (0, 26), (300, 86), (0.5, 0)), "CLOSE", "#FF8A00",
                [call(PANELS, "PanelManager", "CloseDev")], size=36),
@@ -200,7 +205,8 @@ def always_panel():
 
 def level_scene():
     camera = obj("Main Camera", [{"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 250,
-                                  "backgroundColor": "#CFEFFF", "skyColor": "#5BA8F5"}],
+                                  "backgroundColor": "#CFEFFF", "skyColor": "#5BA8F5"}]
+                 + content_parts.camera.main_camera_components(),
                  tag="MainCamera", position=[0, 7, -9], rotation=[24, 0, 0])
     sun = obj("Sun", [{"type": "Light"}], rotation=[48, -35, 0])
     managers = obj("Managers", [
@@ -211,6 +217,7 @@ def level_scene():
         {"type": "ValueManager", "MoveDuration": 0.8,
          "ValueList": [{"data": {"type": "Money"}, "save": True, "target": "Canvas/Panels/Stats/Money/Coin Icon"}]},
         {"type": "ActionsScript"},
+        {"type": "LerpHandler"},
     ])
     junks = obj("Junks", [{"type": "Junks"}])
     panels = obj("Panels", [fill_parent(), {"type": "PanelManager", "earnList": "Canvas/Panels/Dev/Card/Earn List"}], [
@@ -218,25 +225,8 @@ def level_scene():
         end_panel("Lose", "lose", "TRY AGAIN", "LEVEL FAILED", "#FF6B6B"), settings_panel(), dev_panel(), always_panel()])
     flights = obj("Coin Flights", [fill_parent(), {"type": "UIMoveManager", "prefObject": "UI/Coin", "count": 16}])
     ui = canvas("Canvas", 0, [panels, flights, fade_object()])
+    ui["components"].append({"type": "CanvasModifier"})
     return {"type": "Scene", "objects": [camera, sun, managers, junks] + content_parts.level_scene_objects() + [ui]}
-
-
-def level_template(number):
-    """A placeholder road until the level pieces exist: a road of growing length with lane marks."""
-    length = 80 + 20 * number
-    marks = [obj(f"Mark {i}", [{"type": "MeshFilter", "mesh": "Builtin/Cube"},
-                               {"type": "MeshRenderer", "materials": ["RenderDemo/LaneMark"]}],
-                 position=[side, 0.005, 2 + 4 * i], scale=[0.12, 0.02, 1.8])
-             for i in range(length // 4) for side in (-1, 1)]
-    return {"type": "Template", "root": obj(f"Level {number}", [], [
-        obj("Ground", [{"type": "MeshFilter", "mesh": "Builtin/Plane"},
-                       {"type": "MeshRenderer", "materials": ["RenderDemo/Grass"]}],
-            position=[0, -0.05, length / 2 - 15], scale=[12, 1, (length + 30) / 8]),
-        obj("Road", [{"type": "MeshFilter", "mesh": "Builtin/Cube"},
-                     {"type": "MeshRenderer", "materials": ["RenderDemo/Road"]}],
-            position=[0, -0.1, length / 2 - 15], scale=[6, 0.2, length + 30]),
-        obj("Lane Marks", [], marks),
-    ])}
 
 
 if __name__ == "__main__":
@@ -246,7 +236,5 @@ if __name__ == "__main__":
     write("Resources/UI/Coin.json", coin_template())
     for rel, data in upgrade_sprites().items():
         write(rel, data)
-    for n in range(1, 4):
-        write(f"Resources/Levels/Level {n}.json", level_template(n))
     for rel, data in content_parts.resources().items():
         write(rel, data)

@@ -1,8 +1,11 @@
 #include "framework/GameManager.h"
 
+#include "camera/VirtualCameraManager.h"
 #include "framework/BA.h"
 #include "platform/core/EventStream.h"
 #include "platform/content/Registry.h"
+#include "runner/PlayerManager.h"
+#include "runner/SlideMovement.h"
 #include "services/QVManager.h"
 
 namespace BaseAssets {
@@ -30,7 +33,22 @@ void GameManager::OnDestroy() {
     if (Instance.get() == this) Instance = nullptr;
 }
 
-void GameManager::Play() {}
+namespace {
+SlideMovement* Runner() {
+    PlayerManager* player = PlayerManager::Instance.get();
+    return player ? player->SlideMovement() : nullptr;
+}
+void StopRunner() {
+    if (SlideMovement* runner = Runner()) runner->Run(false, false);
+}
+}  // namespace
+
+void GameManager::Play() {
+    engine::EventStream::Emit("run_start");
+    if (SlideMovement* runner = Runner()) runner->Run();
+    if (VirtualCameraManager* cameras = VirtualCameraManager::Instance.get())
+        cameras->ChangeType(VirtualCameraManager::CameraType::Game);
+}
 
 void GameManager::Finish() {
     if (!runnerForward || !fieldStartForward) return;
@@ -44,6 +62,7 @@ void GameManager::Win() {
     Finish();
     BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
     BA::GameEnd(true, winDelay, false, true);
+    StopRunner();
 }
 
 // A run stopped by a block still counts as won.
@@ -52,6 +71,7 @@ void GameManager::Lose() {
     Finish();
     BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
     BA::GameEnd(true, loseDelay, false, true);
+    StopRunner();
 }
 
 }  // namespace BaseAssets

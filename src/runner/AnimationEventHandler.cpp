@@ -1,0 +1,5 @@
+#include "runner/AnimationEventHandler.h"
+
+#include "platform/content/Registry.h"
+
+ENGINE_COMPONENT(AnimationEventHandler, "AnimationEventHandler") {}

@@ -1,0 +1,51 @@
+#include "weapons/EmptyBulletCasingEmitter.h"
+
+#include "ammo/Ammo.h"
+#include "ammo/Magazine.h"
+#include "framework/BA.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/anim/ParticleSystemRenderer.h"
+#include "platform/content/Registry.h"
+#include "platform/content/Template.h"
+#include "platform/core/SceneObject.h"
+#include "weapons/BulletShell.h"
+
+using BaseAssets::BA;
+
+ENGINE_COMPONENT(EmptyBulletCasingEmitter, "EmptyBulletCasingEmitter") {
+    t.Field("_particleSystem", &EmptyBulletCasingEmitter::_particleSystem)
+        .Method("Emmit", &EmptyBulletCasingEmitter::Emmit);
+}
+
+void EmptyBulletCasingEmitter::OnCreate() {
+    _magazine = GetComponent<Magazine>();
+    if (const engine::ParticleSystem* prototype = Prototype())
+        BA::CreatePool(prototype, kPoolCount, &gameObject(), _particles);
+}
+
+const engine::ParticleSystem* EmptyBulletCasingEmitter::Prototype() const {
+    return _particleSystem && _particleSystem->root() ? _particleSystem->root()->GetComponent<engine::ParticleSystem>()
+                                                      : nullptr;
+}
+
+// The slot fired last: the magazine has already moved its index on. After a full turn that is the last
+// live slot, whatever the number of slots.
+void EmptyBulletCasingEmitter::Emmit() {
+    const engine::ParticleSystem* prototype = Prototype();
+    if (!_magazine || !prototype) return;
+    const int index = _magazine->BulletIndex() == 0 ? _magazine->ammoRepeat - 1 : _magazine->BulletIndex() - 1;
+    if (index < 0 || index >= static_cast<int>(_magazine->Ammos().size())) return;
+    const Ammo* ammo = _magazine->Ammos()[static_cast<size_t>(index)].get();
+    const BulletShell* shell = ammo ? ammo->CurrentShell() : nullptr;
+    engine::ParticleSystem* casing = BA::GetPoolObjectSafe(prototype, &gameObject(), _particles);
+    if (!casing) return;
+    if (auto* renderer = casing->GetComponent<engine::ParticleSystemRenderer>(); renderer && shell && shell->GetMaterial())
+        renderer->SetSharedMaterial(shell->GetMaterial());
+    StartRoutine(ReturnLater(casing));
+    casing->Play();
+}
+
+engine::Routine EmptyBulletCasingEmitter::ReturnLater(engine::ParticleSystem* casing) {
+    co_await engine::Wait(kCasingLife);
+    BA::PutPoolObject(casing, _particles);
+}
