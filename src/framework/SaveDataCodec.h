@@ -20,8 +20,10 @@ constexpr size_t kMaxStringBytes = size_t{1} << 16;  // per upgrade name, in UTF
 
 std::vector<uint8_t> EncodeSaveData(const SaveData& record);
 
-// Reads only the record's own classes, members and member types; anything else, a truncated or oversized
-// stream, or bytes after its end gives nullopt and, when asked for, a description of the first problem.
-std::optional<SaveData> DecodeSaveData(std::span<const uint8_t> bytes, std::string* problem = nullptr);
+// Reads only the record's own classes, members and member types; anything else or a truncated or oversized
+// stream gives nullopt and, when asked for, a description of the first problem. Bytes after the stream's end
+// record are ignored (as the format's reference reader does) and counted in `ignoredBytes`.
+std::optional<SaveData> DecodeSaveData(std::span<const uint8_t> bytes, std::string* problem = nullptr,
+                                       size_t* ignoredBytes = nullptr);
 
 }  // namespace BaseAssets

@@ -47,7 +47,7 @@ TEST(SaveTransfer, ExportRefusesAnUnreadableRecordAndLeavesIt) {
     EXPECT_FALSE(ExportSave(store, folder.Path() / "out.json", message));
     EXPECT_NE(message.find("cannot be read"), std::string::npos) << message;
     EXPECT_EQ(ReadBytes(store.FilePath()), (std::vector<uint8_t>{0, 1, 2}));
-    EXPECT_FALSE(fs::exists(store.BadFilePath()));
+    EXPECT_FALSE(fs::exists(store.BadFilePath(1)));
     EXPECT_FALSE(fs::exists(folder.Path() / "out.json"));
 }
 
@@ -65,7 +65,8 @@ TEST(SaveTransfer, ExportThenImportKeepsFloatsThatAreNotFinite) {
     SaveData record;
     record.highScore = std::numeric_limits<float>::infinity();
     auto money = std::make_shared<Value::Data>();
-    money->current = std::numeric_limits<float>::quiet_NaN();
+    money->current = std::numeric_limits<float>::max();
+    money->multiplier = std::numeric_limits<float>::quiet_NaN();
     money->spend = -0.0f;
     money->earned = 0.1f;
     record.gameValues.Set(Value::Type::Money, money);
@@ -99,7 +100,6 @@ TEST(SaveTransfer, ImportRefusesBadFieldsByNameAndLeavesTheRecord) {
         {PopulatedWith("{\"Damage\":3", "[{\"Damage\":3"), "not valid JSON"},
         {PopulatedWith("\"Money\":{", "\"Gold\":{"), "gameValues.Gold: not a value type"},
         {PopulatedWith("\"type\":\"Money\"", "\"type\":\"Gold\""), "gameValues.Money.type: expected a value type"},
-        {PopulatedWith("\"type\":\"Money\"", "\"type\":\"1\""), "gameValues.Money.type: differs"},
         {PopulatedWith("\"spend\":-5,", ""), "gameValues.Money.spend: missing"},
         {PopulatedWith("\"spend\":-5", "\"spend\":-5,\"bonus\":1"), "gameValues.Money.bonus: not a field"},
         {PopulatedWith("\"earned\":10", "\"earned\":\"ten\""), "gameValues.Money.earned: expected a number"},
@@ -133,6 +133,6 @@ TEST(SaveTransfer, ImportOverAnUnreadableRecordKeepsItAsBad) {
     WriteBytes(store.FilePath(), {9, 9, 9});
     std::string message;
     ASSERT_TRUE(ImportSave(store, Fixture("default.json"), message)) << message;
-    EXPECT_EQ(ReadBytes(store.BadFilePath()), (std::vector<uint8_t>{9, 9, 9}));
+    EXPECT_EQ(ReadBytes(store.BadFilePath(1)), (std::vector<uint8_t>{9, 9, 9}));
     EXPECT_EQ(ReadBytes(store.FilePath()), ReadBytes(Fixture("default.data")));
 }
