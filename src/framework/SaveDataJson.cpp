@@ -186,11 +186,12 @@ SaveData RecordFromJson(const Json& json) {
     return r;
 }
 
-// Parses, refusing a key given twice in one object (the parser itself would keep the last one silently) and
-// any nesting deeper than the record's own.
+// Parses, refusing a key given twice in one object (the parser itself would keep the last one silently), any
+// nesting deeper than the record's own and objects larger than its maps.
 Json Parse(std::string_view text) {
     engine::JsonParseOptions options;
     options.maxDepth = 8;
+    options.maxMembers = SaveDataLimits::kMaxEntries;  // before an ordered object's quadratic cost builds up
     options.refuseDuplicateKeys = true;
     engine::JsonParseError error;
     auto parsed = engine::ParseJson<Json>(text, options, error);

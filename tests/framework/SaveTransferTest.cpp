@@ -120,7 +120,7 @@ TEST(SaveTransfer, ImportRefusesBadFieldsByNameAndLeavesTheRecord) {
         {PopulatedWith("\"highScore\":12.5", "\"highScore\":1e309"), "highScore: number out of the range"},
         {PopulatedWith("\"earned\":10", "\"earned\":-1e400"), "gameValues.Money.earned: number out of the range"},
         {PopulatedWith("\"Damage\":3", "\"" + std::string(70000, 'D') + "\":3"), "name too long"},
-        {PopulatedWith("\"Damage\":3", ManyUpgrades(SaveDataLimits::kMaxEntries + 1)), "more than 10000 entries"},
+        {PopulatedWith("\"Damage\":3", ManyUpgrades(SaveDataLimits::kMaxEntries + 1)), "more than 10000"},
         {PopulatedWith("\"level\":7", "\"level\":" + std::string(50000, '[') + std::string(50000, ']')),
          "level.0.0.0.0.0.0.0: nested more than 8 deep"},
         {"[1,2]", "the file: expected an object"},

@@ -27,10 +27,11 @@ public:
         Frame& f = frames_.back();
         f.key = key;
         f.keyed = true;
+        Count(f);
         if (options_.refuseDuplicateKeys && !f.keys.insert(key).second) throw Refused{"given twice"};
     }
     void ValueDone() {
-        if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+        if (!frames_.empty() && frames_.back().array) Count(frames_.back());
     }
     std::vector<std::string> Path() const {
         std::vector<std::string> path;
@@ -42,11 +43,18 @@ public:
 private:
     struct Frame {
         bool array;
-        bool keyed;  // an object past its first key
-        size_t index;
+        bool keyed;    // an object past its first key
+        size_t index;  // of the array element being read, or the number of keys read
         std::string key;
         std::set<std::string> keys;
     };
+
+    void Count(Frame& f) {
+        if (f.index >= options_.maxMembers)
+            throw Refused{"more than " + std::to_string(options_.maxMembers) + (f.array ? " elements" : " keys")};
+        ++f.index;
+    }
+
     const JsonParseOptions& options_;
     std::vector<Frame> frames_;
 };

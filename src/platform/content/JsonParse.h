@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@ namespace engine {
 struct JsonParseOptions {
     // Objects and arrays inside one another; a deeper text is refused before anything is built for it.
     size_t maxDepth = 100;
+    // Keys of one object or elements of one array, refused as soon as one more comes.
+    size_t maxMembers = SIZE_MAX;
     bool refuseDuplicateKeys = false;
     bool allowComments = false;
 };
