@@ -315,10 +315,14 @@ TEST_F(ContentFixture, HostileFilesAreRefusedWithFilePathAndReason) {
 }
 
 TEST_F(ContentFixture, TemplatesThatIncludeThemselvesAreReportedWithTheChain) {
-    Write("Resources/Self.json", R"({"type": "Template", "root": {"children": [{"template": "Self"}]}})");
-    Write("Resources/Levels/Level 1.json", R"({"type": "Template", "root": {"children": [{"template": "Levels/Level 2"}]}})");
-    Write("Resources/Levels/Level 2.json", R"({"type": "Template", "root": {"children": [{"template": "Levels/Level 1"}]}})");
-    Write("Resources/Panel.json", R"({"type": "Template", "root": {"components": [{"type": "TestEverything", "settings": "Panel"}]}})");
+    auto nesting = [](const std::string& name) {
+        return R"({"type": "Template", "root": {"children": [{"template": ")" + name + R"("}]}})";
+    };
+    Write("Resources/Self.json", nesting("Self"));
+    Write("Resources/Levels/Level 1.json", nesting("Levels/Level 2"));
+    Write("Resources/Levels/Level 2.json", nesting("Levels/Level 1"));
+    Write("Resources/Panel.json",
+          R"({"type": "Template", "root": {"components": [{"type": "TestEverything", "settings": "Panel"}]}})");
     LogCapture capture;
     const Template* self = Resources::Load<Template>("Self");
     ASSERT_TRUE(self);  // loads without the part that cannot be
@@ -330,8 +334,7 @@ TEST_F(ContentFixture, TemplatesThatIncludeThemselvesAreReportedWithTheChain) {
     EXPECT_TRUE(capture.Contains("includes itself: 'Panel' -> 'Panel'"));
 
     for (int i = 0; i < 20; ++i)
-        Write("Resources/Chain" + std::to_string(i) + ".json",
-              R"({"type": "Template", "root": {"children": [{"template": "Chain)" + std::to_string(i + 1) + R"("}]}})");
+        Write("Resources/Chain" + std::to_string(i) + ".json", nesting("Chain" + std::to_string(i + 1)));
     Write("Resources/Chain20.json", R"({"type": "Template", "root": {}})");
     EXPECT_TRUE(Resources::Load<Template>("Chain0"));
     EXPECT_TRUE(capture.Contains("Resource 'Chain16' is nested more than 16 deep"));
