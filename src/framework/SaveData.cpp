@@ -33,12 +33,19 @@ std::string AmountText(float f) {
 
 }  // namespace
 
+bool LevelsPassedInBounds(int32_t level) { return level >= -kMaxLevelsPassed && level <= kMaxLevelsPassed; }
+
 bool UpgradeLevelInBounds(int32_t level) { return level >= 0 && level <= kMaxUpgradeLevel; }
 
 bool AmountInBounds(float current) { return std::isfinite(current) && current >= 0; }
 
 std::vector<std::string> ClampToBounds(SaveData& record) {
     std::vector<std::string> changes;
+    if (!LevelsPassedInBounds(record.level)) {
+        const int32_t clamped = std::clamp(record.level, -kMaxLevelsPassed, kMaxLevelsPassed);
+        changes.push_back("level: " + std::to_string(record.level) + " is now " + std::to_string(clamped));
+        record.level = clamped;
+    }
     for (auto& [name, level] : record.upgradeData) {
         if (UpgradeLevelInBounds(level)) continue;
         const int32_t clamped = std::clamp(level, 0, kMaxUpgradeLevel);

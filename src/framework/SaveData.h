@@ -28,9 +28,12 @@ public:
     int32_t weaponLevel = 0;
 };
 
-// What the game takes from a record: upgrade levels from 0 to kMaxUpgradeLevel (prices are summed level by
-// level) and game value amounts (`current`) that are finite and not negative.
+// What the game takes from a record: levels passed within ±kMaxLevelsPassed (the level sequence adds to
+// them), upgrade levels from 0 to kMaxUpgradeLevel (prices are summed level by level) and game value amounts
+// (`current`) that are finite and not negative.
+constexpr int32_t kMaxLevelsPassed = 1000000000;
 constexpr int32_t kMaxUpgradeLevel = 10000;
+bool LevelsPassedInBounds(int32_t level);
 bool UpgradeLevelInBounds(int32_t level);
 bool AmountInBounds(float current);
 

@@ -170,6 +170,9 @@ SaveData RecordFromJson(const Json& json) {
     Fields fields(json, "");
     SaveData r;
     r.level = fields.Int("level");
+    if (!LevelsPassedInBounds(r.level))
+        Refuse("level",
+               "expected a level from " + std::to_string(-kMaxLevelsPassed) + " to " + std::to_string(kMaxLevelsPassed));
     r.sounds = fields.Bool("sounds");
     r.haptics = fields.Bool("haptics");
     r.upgradeData = UpgradesFromJson(fields.Take("upgradeData"));

@@ -159,6 +159,7 @@ TEST(SaveStore, ValuesOutOfBoundsLoadClampedWithAWarning) {
     TempFolder folder;
     SaveStore store(folder.Path());
     SaveData record;
+    record.level = std::numeric_limits<int32_t>::max();
     record.upgradeData.Set("Damage", std::numeric_limits<int32_t>::max());
     record.upgradeData.Set("Income", -4);
     record.upgradeData.Set("FireRate", 12);
@@ -175,6 +176,7 @@ TEST(SaveStore, ValuesOutOfBoundsLoadClampedWithAWarning) {
     ASSERT_TRUE(store.Save(record));
     engine::LogCapture log;
     const SaveData loaded = store.Load();
+    EXPECT_EQ(loaded.level, kMaxLevelsPassed);
     EXPECT_EQ(*loaded.upgradeData.Find("Damage"), kMaxUpgradeLevel);
     EXPECT_EQ(*loaded.upgradeData.Find("Income"), 0);
     EXPECT_EQ(*loaded.upgradeData.Find("FireRate"), 12);

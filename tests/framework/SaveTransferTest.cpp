@@ -116,6 +116,7 @@ TEST(SaveTransfer, ImportRefusesBadFieldsByNameAndLeavesTheRecord) {
         {PopulatedWith("\"current\":1234.5", "\"current\":\"Infinity\""), "gameValues.Money.current: expected"},
         {PopulatedWith("\"current\":1234.5", "\"current\":-0.5"), "gameValues.Money.current: expected an amount"},
         {PopulatedWith("\"Damage\":3", "\"Damage\":2147483647"), "upgradeData.Damage: expected a level from 0"},
+        {PopulatedWith("\"level\":7", "\"level\":2147483647"), "level: expected a level from -1000000000"},
         {PopulatedWith("\"Damage\":3", "\"Damage\":-1"), "upgradeData.Damage: expected a level from 0"},
         {PopulatedWith("\"highScore\":12.5", "\"highScore\":1e309"), "highScore: number out of the range"},
         {PopulatedWith("\"earned\":10", "\"earned\":-1e400"), "gameValues.Money.earned: number out of the range"},
