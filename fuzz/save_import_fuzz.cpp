@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (problem.empty()) std::abort();
         return 0;
     }
+    if (!BaseAssets::ReaderLimitProblem(*record).empty()) std::abort();  // the game could not save it
     const auto read = BaseAssets::DecodeSaveData(BaseAssets::EncodeSaveData(*record), &problem);
     if (!read || !BaseAssets::SameContent(*read, *record)) std::abort();
     const auto again = BaseAssets::SaveDataFromJson(BaseAssets::SaveDataToJson(*record).dump(), problem);

@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (problem.empty()) std::abort();
         return 0;
     }
+    if (!BaseAssets::ReaderLimitProblem(*record).empty()) std::abort();
     const std::vector<uint8_t> bytes = BaseAssets::EncodeSaveData(*record);
     const auto again = BaseAssets::DecodeSaveData(bytes);
     if (!again || !BaseAssets::SameContent(*record, *again) || BaseAssets::EncodeSaveData(*again) != bytes)

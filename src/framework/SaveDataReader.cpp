@@ -359,6 +359,19 @@ private:
 
 }  // namespace
 
+std::string ReaderLimitProblem(const SaveData& record) {
+    const std::string entries = "more than " + std::to_string(SaveDataLimits::kMaxEntries) + " entries";
+    if (record.upgradeData.Count() > SaveDataLimits::kMaxEntries) return "upgradeData: " + entries;
+    if (record.gameValues.Count() > SaveDataLimits::kMaxEntries) return "gameValues: " + entries;
+    for (const auto& [name, level] : record.upgradeData) {
+        if (name.size() > SaveDataLimits::kMaxStringBytes)
+            return "upgradeData: a name of " + std::to_string(name.size()) + " bytes, more than " +
+                   std::to_string(SaveDataLimits::kMaxStringBytes);
+        if (!ValidUtf8(name)) return "upgradeData: a name that is not UTF-8";
+    }
+    return {};
+}
+
 std::optional<SaveData> DecodeSaveData(std::span<const uint8_t> bytes, std::string* problem, size_t* ignoredBytes) {
     try {
         if (bytes.size() > SaveDataLimits::kMaxFileBytes) Fail("the file is larger than a record can be");

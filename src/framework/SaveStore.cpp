@@ -127,9 +127,14 @@ bool SaveStore::Save(const SaveData& record, std::string& error) const {
         error = FilePath().string() + " could not be read or set aside and is kept as it is";
         return false;
     }
-    const std::vector<uint8_t> bytes = EncodeSaveData(record);
-    std::string problem;
-    if (!DecodeSaveData(bytes, &problem)) {  // the reader's limits: entries, name lengths, file size
+    std::string problem = ReaderLimitProblem(record);
+    std::vector<uint8_t> bytes;
+    if (problem.empty()) {
+        bytes = EncodeSaveData(record);
+        if (bytes.size() > SaveDataLimits::kMaxFileBytes)
+            problem = "larger than " + std::to_string(SaveDataLimits::kMaxFileBytes) + " bytes";
+    }
+    if (!problem.empty()) {
         error = "the record would not read back (" + problem + ")";
         return false;
     }
