@@ -3,11 +3,39 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "framework/LevelManager.h"
 #include "framework/LevelSceneCheck.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+
+namespace {
+
+// The level templates a level manager of the scene spawns by name.
+void CheckLevels(const std::string& scene, const std::vector<engine::SceneObject*>& roots) {
+    using BaseAssets::LevelManager;
+    for (engine::SceneObject* root : roots) {
+        for (LevelManager* levels : root->GetComponentsInChildren<LevelManager>(true)) {
+            if (levels->levelCount > LevelManager::kMaxLevelCount) {
+                engine::Log::Err(scene, ": LevelManager on '", levels->gameObject().name(), "': levelCount ",
+                                 levels->levelCount, " is more than ", LevelManager::kMaxLevelCount);
+                continue;
+            }
+            for (int i = 1; i <= levels->levelCount; ++i)
+                engine::Resources::Load<engine::Template>(LevelManager::LevelTemplateName(i));
+        }
+    }
+}
+
+void CheckNeededAssets() {
+    for (const engine::Resources::Needed& needed : engine::Resources::NeededAssets()) {
+        if (needed.name.empty()) engine::Resources::LoadSingleOf(needed.type);
+        else engine::Resources::LoadTyped(needed.name, needed.type);
+    }
+}
+
+}  // namespace
 
 int ValidateContent(const std::string& contentDir) {
     namespace fs = std::filesystem;
@@ -18,12 +46,14 @@ int ValidateContent(const std::string& contentDir) {
     for (const std::string& path : engine.buildScenes()) {
         if (auto builder = engine.sceneLoader()->Begin(path)) {
             while (builder->Step(1 << 30) < 1.0f) {}
-            const std::vector<engine::SceneObject*> roots = builder->TakeRoots();
+            std::vector<engine::SceneObject*> roots = builder->TakeRoots();
             if (scenes > 0) BaseAssets::CheckLevelSceneManagers(path, roots);  // build index 0 is the loading scene
+            CheckLevels(path, roots);
             for (engine::SceneObject* root : roots) delete root;
         }
         ++scenes;
     }
+    CheckNeededAssets();
     const fs::path root = engine::Resources::Root();
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); ++it) {

@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "app/ContentCheck.h"
 #include "app/FrontEnds.h"
 #include "framework/BA.h"
+#include "framework/DataFolderLock.h"
 #include "framework/Defines.h"
 #include "framework/LevelManager.h"
 #include "framework/SaveTransfer.h"
@@ -16,6 +18,21 @@ namespace {
 std::string DefaultContentDir() {
     if (const char* dir = std::getenv("MUZZLERUSH_CONTENT_DIR")) return dir;
     return MUZZLE_CONTENT_DIR;
+}
+
+// One game (or import or export) at a time per data folder; false when another one holds it.
+bool LockDataFolder(std::optional<BaseAssets::DataFolderLock>& lock) {
+    lock.emplace(BaseAssets::Defines::DataDirectory());
+    switch (lock->state()) {
+    case BaseAssets::DataFolderLock::State::Held: return true;
+    case BaseAssets::DataFolderLock::State::Busy:
+        std::fprintf(stderr, "%s\n", lock->problem().c_str());
+        return false;
+    case BaseAssets::DataFolderLock::State::Unavailable:
+        std::fprintf(stderr, "warning: %s\n", lock->problem().c_str());
+        return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -55,7 +72,10 @@ int main(int argc, char** argv) {
 
     if (!options.dataDir.empty()) BaseAssets::Defines::SetDataDirectory(options.dataDir);
     if (!options.sample.empty()) engine::AbTest::SetOverride(options.sample);
-    if (!exportSave.empty() || !importSave.empty()) {
+    std::optional<BaseAssets::DataFolderLock> lock;
+    const bool transfer = !exportSave.empty() || !importSave.empty();
+    if ((transfer || !validate) && !LockDataFolder(lock)) return 1;
+    if (transfer) {
         std::string message;
         const BaseAssets::SaveStore store;
         const bool ok = exportSave.empty() ? BaseAssets::ImportSave(store, importSave, message)

@@ -55,7 +55,7 @@ void ValueText::UpdateText() {
 
 // Large amounts are counted in 64 bits so that they never wrap to a negative text.
 std::string ValueText::HandleText(float value) {
-    if (value < 1000) return Utils::LimitedFloatWithDot(value, 1, true);
+    if (std::isnan(value) || value < 1000) return Utils::LimitedFloatWithDot(value, 1, true);
     const double whole = std::ceil(static_cast<double>(value));
     const int64_t i = whole >= 9.2e18 ? std::numeric_limits<int64_t>::max() : static_cast<int64_t>(whole);
     if (i < 100000) return std::to_string(i / 1000) + "." + std::to_string((i % 1000) / 100) + "k";

@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace BaseAssets {
@@ -31,6 +34,25 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+FileRead ReadOpenFile(int fd, const std::filesystem::path& path, size_t limit, std::vector<uint8_t>& bytes,
+                      std::string& error) {
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = Describe("cannot read", path);
+            return FileRead::Failed;
+        }
+        if (n == 0) return FileRead::Done;
+        if (bytes.size() + static_cast<size_t>(n) > limit) {
+            error = path.string() + " is larger than " + std::to_string(limit) + " bytes";
+            return FileRead::TooLarge;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string& error) {
@@ -41,10 +63,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
         error = "cannot create " + folder.string() + ": " + ec.message();
         return false;
     }
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string temporaryName = path.string() + ".tmp.XXXXXX";
+    const int fd = ::mkostemp(temporaryName.data(), O_CLOEXEC);
+    const std::filesystem::path temporary = temporaryName;
     if (fd < 0) {
-        error = Describe("cannot create", temporary);
+        error = Describe("cannot create a temporary file for", path);
         return false;
     }
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -71,33 +94,41 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const uint
 FileRead ReadWholeFile(const std::filesystem::path& path, size_t limit, std::vector<uint8_t>& bytes,
                        std::string& error) {
     bytes.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return FileRead::Missing;
         error = Describe("cannot open", path);
         return FileRead::Failed;
     }
-    uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            error = Describe("cannot read", path);
-            break;
-        }
-        if (n == 0) {
-            ::close(fd);
-            return FileRead::Done;
-        }
-        if (bytes.size() + static_cast<size_t>(n) > limit) {
-            error = path.string() + " is larger than " + std::to_string(limit) + " bytes";
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
+    FileRead result = FileRead::Failed;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = Describe("cannot read", path);
+    } else if (!S_ISREG(info.st_mode)) {
+        error = path.string() + " is not a regular file";
+    } else {
+        result = ReadOpenFile(fd, path, limit, bytes, error);
     }
     ::close(fd);
-    bytes.clear();
-    return FileRead::Failed;
+    if (result != FileRead::Done) bytes.clear();
+    return result;
+}
+
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                                std::string& error) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return MoveResult::Done;
+    if (errno == EINVAL || errno == ENOSYS) {  // a file system without that rename: link, then unlink
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            if (::unlink(from.c_str()) == 0) return MoveResult::Done;
+            const int failure = errno;
+            ::unlink(to.c_str());
+            errno = failure;
+        }
+    }
+    if (errno == EEXIST) return MoveResult::TargetExists;
+    error = std::strerror(errno);
+    return MoveResult::Failed;
 }
 
 }  // namespace BaseAssets

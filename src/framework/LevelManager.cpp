@@ -28,6 +28,11 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::SetValues() {
+    if (levelCount > kMaxLevelCount) {
+        engine::Log::Err("LevelManager: levelCount ", levelCount, " is more than ", kMaxLevelCount, "; using ",
+                         kMaxLevelCount);
+        levelCount = kMaxLevelCount;
+    }
     levelCount = std::max(levelCount, 1);
     const int level = BA::SaveData.level;
     levelNumber = level + 1;
@@ -60,7 +65,7 @@ void LevelManager::SpawnLevel() {
         if (looped) i -= static_cast<int>(tutorialLevels.size());
         const int size = static_cast<int>(lvlList.size());
         levelName = lvlList[static_cast<size_t>(((i % size) + size) % size)];
-        level = engine::Resources::Load<engine::Template>("Levels/Level " + std::to_string(levelName));
+        level = engine::Resources::Load<engine::Template>(LevelTemplateName(levelName));
     }
     obj = level;
     if (level) currentLevel = engine::Instantiate(level);

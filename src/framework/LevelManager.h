@@ -16,6 +16,10 @@ public:
     // A level template to spawn instead of the record's level ("Sandbox" finds "Levels/Sandbox").
     static inline std::string templateOverride;
 
+    // More level templates than anyone could make: a larger count is content gone wrong.
+    static constexpr int kMaxLevelCount = 10000;
+    static std::string LevelTemplateName(int level) { return "Levels/Level " + std::to_string(level); }
+
     int levelCount = 1;
     std::vector<int> tutorialLevels;
     bool openThis = false;

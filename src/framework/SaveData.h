@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "economy/Value.h"
 #include "framework/RecordDictionary.h"
@@ -26,6 +27,19 @@ public:
     int32_t evoTargetLevel = 0;
     int32_t weaponLevel = 0;
 };
+
+// What the game takes from a record: levels passed within ±kMaxLevelsPassed (the level sequence adds to
+// them), upgrade levels from 0 to kMaxUpgradeLevel (prices are summed level by level) and game value amounts
+// (`current`) that are finite and not negative.
+constexpr int32_t kMaxLevelsPassed = 1000000000;
+constexpr int32_t kMaxUpgradeLevel = 10000;
+bool LevelsPassedInBounds(int32_t level);
+bool UpgradeLevelInBounds(int32_t level);
+bool AmountInBounds(float current);
+
+// Brings the record inside those bounds: levels to the nearest bound, a NaN or negative amount to 0, an
+// infinite one to the largest float. Describes each change ("upgradeData.Damage: 2147483647 is now 10000").
+std::vector<std::string> ClampToBounds(SaveData& record);
 
 // Field by field, both maps in order, floats by their bits (so NaN equals the same NaN); the dictionaries'
 // counters are not compared.

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <set>
-#include <vector>
 
 #include "framework/SaveDataCodec.h"
+#include "platform/content/JsonParse.h"
 
 namespace BaseAssets {
 namespace {
@@ -77,9 +77,9 @@ float FloatValue(const Json& v, const std::string& path) {
         if (s == "-Infinity") return -std::numeric_limits<float>::infinity();
     }
     if (!v.is_number()) Refuse(path, "expected a number");
-    const auto f = static_cast<float>(v.get<double>());
-    if (std::isinf(f)) Refuse(path, "out of the range of a 32-bit float");
-    return f;
+    const double d = v.get<double>();
+    if (!engine::FitsFloat(d)) Refuse(path, "out of the range of a 32-bit float");
+    return static_cast<float>(d);
 }
 
 // The fields of one record object: each is taken once, and Done() refuses any left over.
@@ -126,21 +126,26 @@ RecordDictionary<std::string, int32_t> UpgradesFromJson(const Json& map) {
     RecordDictionary<std::string, int32_t> upgrades;
     for (const auto& [name, level] : map.items()) {
         if (name.size() > SaveDataLimits::kMaxStringBytes) Refuse("upgradeData." + name.substr(0, 40), "name too long");
-        upgrades.Set(name, IntValue(level, "upgradeData." + name));
+        const int32_t value = IntValue(level, "upgradeData." + name);
+        if (!UpgradeLevelInBounds(value))
+            Refuse("upgradeData." + name, "expected a level from 0 to " + std::to_string(kMaxUpgradeLevel));
+        upgrades.Set(name, value);
     }
     return upgrades;
 }
 
-std::shared_ptr<Value::Data> DataFromJson(const Json& value, const std::string& path, Value::Type key) {
+// The type need not be the entry's key: the file allows it, and an exported record must import.
+std::shared_ptr<Value::Data> DataFromJson(const Json& value, const std::string& path) {
     if (value.is_null()) return nullptr;
     Fields fields(value, path);
     auto data = std::make_shared<Value::Data>();
     const Json& type = fields.Take("type");
     const auto parsed = type.is_string() ? TypeFromText(type.get<std::string>()) : std::nullopt;
     if (!parsed) Refuse(fields.Path("type"), "expected a value type name such as \"Money\"");
-    if (*parsed != key) Refuse(fields.Path("type"), "differs from the entry's key");
     data->type = *parsed;
     data->current = fields.Float("current");
+    if (!AmountInBounds(data->current))
+        Refuse(fields.Path("current"), "expected an amount that is finite and not negative");
     data->earned = fields.Float("earned");
     data->spend = fields.Float("spend");
     data->multiplier = fields.Float("multiplier");
@@ -156,7 +161,7 @@ RecordDictionary<Value::Type, std::shared_ptr<Value::Data>> GameValuesFromJson(c
         const auto type = TypeFromText(name);
         if (!type) Refuse(path, "not a value type");
         if (values.Contains(*type)) Refuse(path, "the same value type is given twice");
-        values.Set(*type, DataFromJson(value, path, *type));
+        values.Set(*type, DataFromJson(value, path));
     }
     return values;
 }
@@ -165,6 +170,9 @@ SaveData RecordFromJson(const Json& json) {
     Fields fields(json, "");
     SaveData r;
     r.level = fields.Int("level");
+    if (!LevelsPassedInBounds(r.level))
+        Refuse("level",
+               "expected a level from " + std::to_string(-kMaxLevelsPassed) + " to " + std::to_string(kMaxLevelsPassed));
     r.sounds = fields.Bool("sounds");
     r.haptics = fields.Bool("haptics");
     r.upgradeData = UpgradesFromJson(fields.Take("upgradeData"));
@@ -181,38 +189,17 @@ SaveData RecordFromJson(const Json& json) {
     return r;
 }
 
-// Parses, refusing a key given twice in one object (the parser itself would keep the last one silently).
+// Parses, refusing a key given twice in one object (the parser itself would keep the last one silently), any
+// nesting deeper than the record's own and objects larger than its maps.
 Json Parse(std::string_view text) {
-    struct Level {
-        std::set<std::string> keys;
-        std::string path;
-        std::string lastKey;
-    };
-    std::vector<Level> levels;
-    auto callback = [&](int, nlohmann::json::parse_event_t event, Json& parsed) {
-        using E = nlohmann::json::parse_event_t;
-        if (event == E::object_start) {
-            std::string path;
-            if (!levels.empty()) {
-                const Level& outer = levels.back();
-                path = outer.path.empty() ? outer.lastKey : outer.path + "." + outer.lastKey;
-            }
-            levels.push_back({{}, path, {}});
-        } else if (event == E::object_end && !levels.empty()) {
-            levels.pop_back();
-        } else if (event == E::key && !levels.empty()) {
-            Level& level = levels.back();
-            level.lastKey = parsed.get<std::string>();
-            if (!level.keys.insert(level.lastKey).second)
-                Refuse(level.path.empty() ? level.lastKey : level.path + "." + level.lastKey, "given twice");
-        }
-        return true;
-    };
-    try {
-        return Json::parse(text.begin(), text.end(), callback);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw Refusal{std::string("not valid JSON: ") + e.what()};
-    }
+    engine::JsonParseOptions options;
+    options.maxDepth = 8;
+    options.maxMembers = SaveDataLimits::kMaxEntries;  // before an ordered object's quadratic cost builds up
+    options.refuseDuplicateKeys = true;
+    engine::JsonParseError error;
+    auto parsed = engine::ParseJson<Json>(text, options, error);
+    if (!parsed) throw Refusal{error.path.empty() ? error.what : error.Path('.') + ": " + error.what};
+    return std::move(*parsed);
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ class Parser {
 public:
     explicit Parser(std::span<const uint8_t> bytes) : in_(bytes) {}
 
+    size_t ignoredBytes = 0;  // after the end record
+
     SaveData Read() {
         ReadHeader();
         for (;;) {
@@ -125,7 +127,7 @@ public:
             default: Fail(in_.Where("unexpected record type " + std::to_string(static_cast<int>(type))));
             }
         }
-        if (in_.Left() != 0) Fail(in_.Where("bytes after the end of the stream"));
+        ignoredBytes = in_.Left();
         return BindRecord();
     }
 
@@ -357,10 +359,26 @@ private:
 
 }  // namespace
 
-std::optional<SaveData> DecodeSaveData(std::span<const uint8_t> bytes, std::string* problem) {
+std::string ReaderLimitProblem(const SaveData& record) {
+    const std::string entries = "more than " + std::to_string(SaveDataLimits::kMaxEntries) + " entries";
+    if (record.upgradeData.Count() > SaveDataLimits::kMaxEntries) return "upgradeData: " + entries;
+    if (record.gameValues.Count() > SaveDataLimits::kMaxEntries) return "gameValues: " + entries;
+    for (const auto& [name, level] : record.upgradeData) {
+        if (name.size() > SaveDataLimits::kMaxStringBytes)
+            return "upgradeData: a name of " + std::to_string(name.size()) + " bytes, more than " +
+                   std::to_string(SaveDataLimits::kMaxStringBytes);
+        if (!ValidUtf8(name)) return "upgradeData: a name that is not UTF-8";
+    }
+    return {};
+}
+
+std::optional<SaveData> DecodeSaveData(std::span<const uint8_t> bytes, std::string* problem, size_t* ignoredBytes) {
     try {
         if (bytes.size() > SaveDataLimits::kMaxFileBytes) Fail("the file is larger than a record can be");
-        return Parser(bytes).Read();
+        Parser parser(bytes);
+        SaveData record = parser.Read();
+        if (ignoredBytes) *ignoredBytes = parser.ignoredBytes;
+        return record;
     } catch (const Problem& p) {
         if (problem) *problem = p.what();
     } catch (const std::bad_alloc&) {

@@ -13,11 +13,14 @@ constexpr size_t kMaxJsonBytes = 4 * SaveDataLimits::kMaxFileBytes;
 }  // namespace
 
 bool ExportSave(const SaveStore& store, const std::filesystem::path& jsonFile, std::string& message) {
-    const SaveStore::ReadResult read = store.Read();
-    if (read.status == SaveStore::ReadResult::Status::Unreadable) {
+    SaveStore::ReadResult read = store.Read();
+    using Status = SaveStore::ReadResult::Status;
+    if (read.status == Status::Damaged || read.status == Status::Unavailable) {
         message = store.FilePath().string() + " cannot be read: " + read.problem;
         return false;
     }
+    std::string notes;
+    for (const std::string& change : ClampToBounds(read.record)) notes += "\n" + change;  // as the game loads it
     const std::string text = SaveDataToJson(read.record).dump(2) + "\n";
     std::string error;
     const auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
@@ -25,7 +28,7 @@ bool ExportSave(const SaveStore& store, const std::filesystem::path& jsonFile, s
         message = error;
         return false;
     }
-    message = "Exported the record to " + jsonFile.string();
+    message = "Exported the record to " + jsonFile.string() + notes;
     return true;
 }
 

@@ -4,9 +4,12 @@
 
 #include "economy/ValueManager.h"
 #include "framework/Debugger.h"
+#include "framework/SaveData.h"
+#include "framework/SaveDataCodec.h"
 #include "framework/UpgradeManager.h"
 #include "platform/render/Sprite.h"
 #include "platform/content/Registry.h"
+#include "platform/core/Log.h"
 #include "util/Utils.h"
 
 namespace BaseAssets {
@@ -33,6 +36,16 @@ ENGINE_RECORD(UpgradeData, "UpgradeData") {
         .Field("level", &UpgradeData::level);
 }
 ENGINE_ASSET(UpgradeSettings, "UpgradeSettings") { t.Field("upgrades", &UpgradeSettings::upgrades); }
+
+void UpgradeSettings::OnLoaded() {
+    if (upgrades.size() > SaveDataLimits::kMaxEntries)
+        engine::Log::Err(resourceName(), ": ", upgrades.size(), " upgrades; the record holds at most ",
+                         SaveDataLimits::kMaxEntries);
+    for (size_t i = 0; i < upgrades.size(); ++i)
+        if (upgrades[i].saveName.size() > SaveDataLimits::kMaxStringBytes)
+            engine::Log::Err(resourceName(), ": /upgrades/", i, "/saveName: longer than the ",
+                             SaveDataLimits::kMaxStringBytes, " bytes the record holds");
+}
 
 namespace {
 float CurveSum(float increment, const engine::AnimationCurve& curve, int level, int maxLevel) {
@@ -61,6 +74,10 @@ bool UpgradeData::afford() const {
 }
 
 void UpgradeData::LevelUp(bool isRv) {
+    if (level >= kMaxUpgradeLevel) {
+        Debugger::Log(saveName + " is at its highest level");
+        return;
+    }
     if (isRv) {
         Up(true);
         if (UpgradeManager* store = UpgradeManager::Instance.get()) {

@@ -46,6 +46,9 @@ private:
 class UpgradeSettings : public engine::Asset {
 public:
     std::vector<UpgradeData> upgrades;  // never resized after loading: the store keeps pointers
+
+    // Reports upgrades the record could not hold: too many of them, or a save name too long.
+    void OnLoaded() override;
 };
 
 }  // namespace BaseAssets

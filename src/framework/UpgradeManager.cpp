@@ -13,6 +13,10 @@ ENGINE_COMPONENT(UpgradeManager, "UpgradeManager") {
     t.Field("upgradeButtonTemplate", &UpgradeManager::upgradeButtonTemplate);
 }
 
+namespace {
+const bool kNeedsSettings = engine::Resources::Need<UpgradeSettings>("UpgradeSettings");
+}  // namespace
+
 void UpgradeManager::OnCreate() {
     Instance = this;
     upgradeSettings = engine::Resources::Load<UpgradeSettings>("UpgradeSettings");

@@ -8,6 +8,7 @@
 
 #include "platform/content/Registry.h"
 #include "platform/content/Resources.h"
+#include "platform/content/SceneJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -39,6 +40,7 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.get()) o->SetActive(shown);
 }
 int Slot(AdFormat format) { return static_cast<int>(format); }
+const bool kNeedsConfig = engine::Resources::Need<QVConfig>();
 }  // namespace
 
 AdsManager* AdsManager::Get() {
@@ -350,9 +352,9 @@ void AdsManager::OnAdRevenuePaid(const AdInfo& ad) {
 
 void AdsManager::LoadRevenueTable() {
     pendingRevenue_.clear();
-    std::ifstream in(engine::DataDirectory::File(kRevenueFile));
-    if (!in) return;
-    const auto j = nlohmann::json::parse(in, nullptr, false);
+    const std::string path = engine::DataDirectory::File(kRevenueFile);
+    if (!std::filesystem::exists(path)) return;
+    const auto j = engine::ReadJsonFile(path);
     if (!j.is_object() || !j.contains("pending") || !j["pending"].is_object()) return;
     for (auto it = j["pending"].begin(); it != j["pending"].end(); ++it) {
         if (!it.value().is_number()) continue;

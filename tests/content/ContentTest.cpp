@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -270,11 +271,73 @@ TEST_F(ContentFixture, ContentErrorsNameTheFileThePathAndTheProblem) {
 
     Write("Resources/Broken.json", R"({"type": "Template", "root": {)");
     EXPECT_EQ(Resources::Load<Template>("Broken"), nullptr);
-    EXPECT_TRUE(capture.Contains("Broken.json: not valid JSON"));
+    EXPECT_TRUE(capture.Contains("Broken.json: /root: not valid JSON"));
     EXPECT_EQ(Instantiate(Resources::Load<Template>("Broken")), nullptr);
     EXPECT_EQ(Resources::Load<Template>("../escape"), nullptr);
     EXPECT_EQ(Resources::Load<Template>("Tuning"), nullptr);  // wrong type
     EXPECT_TRUE(capture.Contains("Resource 'Tuning' is a TestSettings, not a Template"));
+}
+
+// Hostile files are refused with the file, the JSON path and the reason; none of them may crash or hang.
+TEST_F(ContentFixture, HostileFilesAreRefusedWithFilePathAndReason) {
+    std::string deep = R"({"type": "Template", "root": )";
+    for (int i = 0; i < 20000; ++i) deep += R"({"name": "n", "children": [)";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"double overflow", R"({"type": "TestSettings", "levels": [1, 2, 1e309]})",
+         ": /levels/2: number out of the range of a double"},
+        {"double overflow in a key's value", R"({"type": "TestSettings", "speed": -1e400})",
+         ": /speed: number out of the range of a double"},
+        {"float overflow", R"({"type": "TestSettings", "speed": 1e39})", ": /speed: out of the range of a float"},
+        {"integer overflow", R"({"type": "TestSettings", "levels": [1e300]})", ": /levels/0: expected a whole number"},
+        {"nested too deep", deep, ": /root/children/0/children/0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("Resources/Hostile.json", c.text);
+        Resources::Clear();
+        LogCapture capture;
+        Resources::LoadAny("Hostile");
+        EXPECT_TRUE(capture.Contains((dir_ / "Resources/Hostile.json").string() + c.reason));
+    }
+    LogCapture capture;
+    Resources::Clear();
+    EXPECT_EQ(Resources::LoadAny("Hostile"), nullptr);
+    EXPECT_TRUE(capture.Contains("nested more than 100 deep"));
+
+    ASSERT_EQ(::mkfifo((dir_ / "Resources/Pipe.json").c_str(), 0600), 0);
+    EXPECT_EQ(Resources::LoadAny("Pipe"), nullptr);
+    EXPECT_TRUE(capture.Contains("Pipe.json: not a regular file"));
+}
+
+TEST_F(ContentFixture, TemplatesThatIncludeThemselvesAreReportedWithTheChain) {
+    auto nesting = [](const std::string& name) {
+        return R"({"type": "Template", "root": {"children": [{"template": ")" + name + R"("}]}})";
+    };
+    Write("Resources/Self.json", nesting("Self"));
+    Write("Resources/Levels/Level 1.json", nesting("Levels/Level 2"));
+    Write("Resources/Levels/Level 2.json", nesting("Levels/Level 1"));
+    Write("Resources/Panel.json",
+          R"({"type": "Template", "root": {"components": [{"type": "TestEverything", "settings": "Panel"}]}})");
+    LogCapture capture;
+    const Template* self = Resources::Load<Template>("Self");
+    ASSERT_TRUE(self);  // loads without the part that cannot be
+    EXPECT_EQ(self->root()->transform().childCount(), 0);
+    EXPECT_TRUE(capture.Contains("Resource 'Self' includes itself: 'Self' -> 'Self'"));
+    Resources::Load<Template>("Levels/Level 1");
+    EXPECT_TRUE(capture.Contains("includes itself: 'Levels/Level 1' -> 'Levels/Level 2' -> 'Levels/Level 1'"));
+    Resources::Load<Template>("Panel");
+    EXPECT_TRUE(capture.Contains("includes itself: 'Panel' -> 'Panel'"));
+
+    for (int i = 0; i < 20; ++i)
+        Write("Resources/Chain" + std::to_string(i) + ".json", nesting("Chain" + std::to_string(i + 1)));
+    Write("Resources/Chain20.json", R"({"type": "Template", "root": {}})");
+    EXPECT_TRUE(Resources::Load<Template>("Chain0"));
+    EXPECT_TRUE(capture.Contains("Resource 'Chain16' is nested more than 16 deep"));
 }
 
 TEST_F(ContentFixture, SettingsAssetsLoadByNameOrAsTheSingleOfTheirType) {

@@ -9,6 +9,7 @@
 #include "economy/ValueText.h"
 #include "framework/BA.h"
 #include "framework/Defines.h"
+#include "framework/SaveData.h"
 #include "framework/UpgradeButton.h"
 #include "framework/UpgradeManager.h"
 #include "feedback/SoundManager.h"
@@ -96,6 +97,7 @@ TEST_F(Economy, ShortTexts) {
         {999.5f, "999.5"}, {1000.25f, "1.0k"}, {12.5f, "12.5"}, {12, "12"}, {1250, "1.2k"}, {99999, "99.9k"},
         {100000, "0.1m"}, {150000, "0.1m"}, {2345678, "2.3m"},
         {3e9f, "3000.0m"},  // past 32 bits: still positive
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(ValueText::HandleText(value), text) << value;
 }
@@ -223,6 +225,19 @@ TEST_F(Economy, BuyingSpendsExactlyAndFollowersRiseForFree) {
     BA::onEnd.Invoke();
     EXPECT_EQ(*BA::SaveData.upgradeData.Find("Damage"), 3);
     engine::Resources::Clear();
+}
+
+// Prices are summed level by level, so levels stop at the record's bound and a level past the largest int
+// is never reached.
+TEST_F(Economy, UpgradeLevelsStopAtTheirBound) {
+    UpgradeData d = MakeUpgrade("Damage", 0, 0, 0);
+    d.level = kMaxUpgradeLevel - 1;
+    d.LevelUp(true);
+    EXPECT_EQ(d.level, kMaxUpgradeLevel);
+    d.LevelUp(true);
+    d.LevelUp(false);
+    EXPECT_EQ(d.level, kMaxUpgradeLevel);
+    EXPECT_FLOAT_EQ(d.cost(), 0);
 }
 
 TEST_F(Economy, UnaffordableUpgradesAreOfferedByVideoOnOddLevelsOutsideTheSample) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "framework/SaveData.h"
 
 namespace record_samples {
@@ -48,6 +51,20 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Runs `body` in a child process without root's rights (as "nobody" when the tests run as root), so that file
+// permissions apply; gives its exit status (`body`'s result), or -1 when it did not exit normally.
+template <class Body> int RunUnprivileged(Body body) {
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // Any float bit pattern, or (jsonSafe) the values JSON text can carry back exactly.
 inline float RandomFloat(std::mt19937& rng, bool jsonSafe) {
@@ -93,7 +110,7 @@ inline BaseAssets::SaveData RandomRecord(std::mt19937& rng, bool jsonSafe) {
         if (!jsonSafe && previous && rng() % 3 == 0) data = previous;       // one object under two keys
         else if (rng() % 6 != 0) data = std::make_shared<Value::Data>();
         if (data && data != previous) {
-            data->type = jsonSafe ? type : static_cast<Value::Type>(int32() % 3);
+            data->type = static_cast<Value::Type>(int32() % 3);  // need not be its key
             data->current = RandomFloat(rng, jsonSafe);
             data->earned = RandomFloat(rng, jsonSafe);
             data->spend = RandomFloat(rng, jsonSafe);

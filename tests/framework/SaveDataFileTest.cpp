@@ -99,7 +99,8 @@ TEST(SaveDataFile, RandomRecordsComeBackUnchanged) {
         EXPECT_EQ(read->gameValues.BucketCount(), record.gameValues.BucketCount());
         ASSERT_EQ(EncodeSaveData(*read), bytes);  // counters and shared objects are kept too
 
-        const SaveData safe = RandomRecord(rng, true);
+        SaveData safe = RandomRecord(rng, true);
+        ClampToBounds(safe);  // as the game loads it
         const auto viaJson = SaveDataFromJson(SaveDataToJson(safe).dump(), problem);
         ASSERT_TRUE(viaJson) << problem;
         ASSERT_TRUE(SameContent(*viaJson, safe));
@@ -179,8 +180,6 @@ TEST(SaveDataFile, HostileStreamsFailWithAReason) {
     };
     std::vector<uint8_t> oversized = def;
     oversized.resize(SaveDataLimits::kMaxFileBytes + 1, 0);
-    std::vector<uint8_t> trailing = def;
-    trailing.push_back(0);
     const Case cases[] = {
         {"empty", {}, "ends early"},
         {"not a stream", Text("{\"level\":1}"), "not a binary object stream"},
@@ -195,7 +194,6 @@ TEST(SaveDataFile, HostileStreamsFailWithAReason) {
         {"other generic argument", Splice(def, Find(def, "System.Int32"), 12, Text("System.Int64")), "member type"},
         {"other library", Splice(def, Find(def, "MuzzleRush"), 10, Text("MuzzleRusk")), "library"},
         {"oversized file", oversized, "larger"},
-        {"bytes after the end", trailing, "after the end"},
         {"unknown record type", Splice(def, 0x313, 1, {0x08}), "record type"},
         {"reference to the other dictionary", Splice(def, 0x2ED, 4, Int32(4)), "wrong class"},
         {"reference to the root", Splice(def, 0x2ED, 4, Int32(1)), "wrong class"},
@@ -215,5 +213,20 @@ TEST(SaveDataFile, HostileStreamsFailWithAReason) {
         std::string problem;
         EXPECT_FALSE(DecodeSaveData(c.bytes, &problem)) << c.what;
         EXPECT_NE(problem.find(c.reason), std::string::npos) << c.what << ": " << problem;
+    }
+}
+
+TEST(SaveDataFile, BytesAfterTheEndRecordAreIgnoredAndCounted) {
+    std::vector<uint8_t> bytes = ReadBytes(Fixture("populated.data"));
+    const auto expected = DecodeSaveData(bytes);
+    ASSERT_TRUE(expected);
+    for (size_t extra : {1u, 3000u}) {
+        std::vector<uint8_t> longer = bytes;
+        longer.resize(bytes.size() + extra, 0xAB);
+        size_t ignored = 0;
+        const auto read = DecodeSaveData(longer, nullptr, &ignored);
+        ASSERT_TRUE(read) << extra;
+        EXPECT_TRUE(SameContent(*read, *expected));
+        EXPECT_EQ(ignored, extra);
     }
 }

@@ -1,9 +1,12 @@
 #pragma once
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/content/JsonParse.h"
 #include "platform/core/Curve.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -116,21 +120,44 @@ template <> struct Codec<bool> : PlainCopy<bool> {
     static void Write(const bool& v, json& j, WriteContext&) { j = v; }
 };
 
+// A JSON number as an integer of type T: false unless it is whole and fits.
+template <class T> bool WholeNumberAs(const json& j, T& out) {
+    if (j.is_number_unsigned()) {
+        const uint64_t u = j.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return false;
+        out = static_cast<T>(u);
+        return true;
+    }
+    if (j.is_number_integer()) {
+        const int64_t i = j.get<int64_t>();
+        if (std::cmp_less(i, std::numeric_limits<T>::min()) || std::cmp_greater(i, std::numeric_limits<T>::max()))
+            return false;
+        out = static_cast<T>(i);
+        return true;
+    }
+    const double d = j.get<double>();
+    const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (d != std::trunc(d) || d >= limit || d < (std::is_signed_v<T> ? -limit : 0.0)) return false;
+    out = static_cast<T>(d);
+    return true;
+}
+
 template <class T>
 struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
     static void Read(const json& j, T& v, ReadContext& ctx) {
-        if (j.is_number_integer()) v = j.get<T>();
-        else if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<T>(j.get<double>())))
-            v = static_cast<T>(j.get<double>());
-        else ctx.Error(std::string("expected a whole number, found ") + JsonKind(j));
+        if (!j.is_number()) ctx.Error(std::string("expected a whole number, found ") + JsonKind(j));
+        else if (!WholeNumberAs(j, v)) ctx.Error("expected a whole number from " +
+                                                 std::to_string(std::numeric_limits<T>::min()) + " to " +
+                                                 std::to_string(std::numeric_limits<T>::max()));
     }
     static void Write(const T& v, json& j, WriteContext&) { j = v; }
 };
 
 template <class T> struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> : PlainCopy<T> {
     static void Read(const json& j, T& v, ReadContext& ctx) {
-        if (j.is_number()) v = j.get<T>();
-        else ctx.Error(std::string("expected a number, found ") + JsonKind(j));
+        if (!j.is_number()) ctx.Error(std::string("expected a number, found ") + JsonKind(j));
+        else if (!FitsFloat(j.get<double>())) ctx.Error("out of the range of a float");
+        else v = static_cast<T>(j.get<double>());
     }
     static void Write(const T& v, json& j, WriteContext&) { j = v; }
 };

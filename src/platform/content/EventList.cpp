@@ -52,9 +52,12 @@ void Codec<EventList>::Read(const json& j, EventList& v, ReadContext& ctx) {
         if (b.contains("arg")) {
             const json& a = b["arg"];
             if (a.is_boolean()) out.arg = a.get<bool>();
-            else if (a.is_number_integer()) out.arg = a.get<int>();
-            else if (a.is_number()) out.arg = a.get<float>();
-            else if (a.is_string()) out.arg = a.get<std::string>();
+            else if (int whole = 0; a.is_number_integer() && WholeNumberAs(a, whole)) out.arg = whole;
+            else if (a.is_number()) {
+                float f = 0;
+                Codec<float>::Read(a, f, ctx);
+                out.arg = f;
+            } else if (a.is_string()) out.arg = a.get<std::string>();
             else ctx.Error("a call's \"arg\" is a number, a boolean or a string");
         }
     }

@@ -238,11 +238,12 @@ bool ReadFloats(const json& j, float* out, int count, ReadContext& ctx) {
         return false;
     }
     for (int i = 0; i < count; ++i) {
-        if (!j[static_cast<size_t>(i)].is_number()) {
+        const json& number = j[static_cast<size_t>(i)];
+        if (!number.is_number() || !FitsFloat(number.get<double>())) {
             ctx.Error("expected a list of " + std::to_string(count) + " numbers");
             return false;
         }
-        out[i] = j[static_cast<size_t>(i)].get<float>();
+        out[i] = static_cast<float>(number.get<double>());
     }
     return true;
 }
@@ -338,7 +339,7 @@ void Codec<Gradient>::Read(const json& j, Gradient& v, ReadContext& ctx) {
                 return;
             }
             GradientColorKey key;
-            key.time = k[0].get<float>();
+            Codec<float>::Read(k[0], key.time, ctx);
             Codec<Color>::Read(k[1], key.color, ctx);
             g.colorKeys.push_back(key);
         }

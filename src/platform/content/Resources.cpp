@@ -20,7 +20,17 @@ struct Store {
     std::unordered_map<std::string, std::unique_ptr<Asset>> assets;  // null entries: failed loads
     std::map<std::string, std::string> typeIndex;                    // name -> type, built on demand
     bool indexed = false;
+    std::vector<std::string> loading;  // assets being read, outermost first: a nested load is one of their parts
 };
+
+// Templates nest templates and assets name other assets; a deeper chain is refused.
+constexpr size_t kMaxLoadNesting = 16;
+
+std::string Chain(const std::vector<std::string>& names, const std::string& last) {
+    std::string chain;
+    for (const std::string& n : names) chain += "'" + n + "' -> ";
+    return chain + "'" + last + "'";
+}
 Store& S() {
     static Store store;
     return store;
@@ -122,8 +132,16 @@ Asset* Resources::LoadAny(const std::string& name) {
         Log::Err("Resource name '", name, "' leaves the Resources folder");
     } else if (!fs::exists(file)) {
         Log::Err("Resource '", name, "' not found (", file, ")");
+    } else if (std::find(s.loading.begin(), s.loading.end(), name) != s.loading.end()) {
+        Log::Err("Resource '", name, "' includes itself: ", Chain(s.loading, name));
+        return nullptr;
+    } else if (s.loading.size() >= kMaxLoadNesting) {
+        Log::Err("Resource '", name, "' is nested more than ", kMaxLoadNesting, " deep: ", Chain(s.loading, name));
+        return nullptr;
     } else {
+        s.loading.push_back(name);
         asset = ReadAsset(name, file);
+        s.loading.pop_back();
         if (asset) {
             asset->SetResourceName(name);
             asset->OnLoaded();
@@ -181,6 +199,20 @@ Asset* Resources::LoadSingleOf(std::type_index type) {
     if (all.size() > 1) Log::Err(all.size(), " ", typeName, " assets in ", S().root, "; using ", all[0]->resourceName());
     return all[0];
 }
+
+namespace {
+std::vector<Resources::Needed>& NeededList() {
+    static std::vector<Resources::Needed> needed;
+    return needed;
+}
+}  // namespace
+
+bool Resources::NeedOf(const std::string& name, std::type_index type) {
+    NeededList().push_back({name, type});
+    return true;
+}
+
+const std::vector<Resources::Needed>& Resources::NeededAssets() { return NeededList(); }
 
 Asset* Resources::Add(const std::string& name, std::unique_ptr<Asset> asset) {
     asset->SetResourceName(name);

@@ -28,6 +28,16 @@ public:
     // The one asset of type T; logs an error when there is none or more than one (and gives the first).
     template <class T> static T* LoadSingle() { return static_cast<T*>(LoadSingleOf(typeid(T))); }
 
+    // The assets the code loads by name (or, with an empty name, as the one asset of a type), declared where
+    // they are loaded so that the content check can read each: static const bool k = Resources::Need<T>("Name");
+    struct Needed {
+        std::string name;
+        std::type_index type;
+    };
+    template <class T> static bool Need(const std::string& name = {}) { return NeedOf(name, typeid(T)); }
+    static bool NeedOf(const std::string& name, std::type_index type);
+    static const std::vector<Needed>& NeededAssets();
+
     // Assets made in code (procedural meshes, default materials) join the same name space.
     static Asset* Add(const std::string& name, std::unique_ptr<Asset> asset);
     static bool Exists(const std::string& name);

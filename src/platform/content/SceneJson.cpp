@@ -1,9 +1,13 @@
 #include "platform/content/SceneJson.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/content/JsonParse.h"
 #include "platform/content/Registry.h"
 #include "platform/content/Resources.h"
 #include "platform/content/Template.h"
@@ -14,20 +18,48 @@
 namespace engine {
 namespace fs = std::filesystem;
 
+namespace {
+// The whole file, refusing what is not a regular file (a pipe or a device would block or never end).
+bool ReadRegularFile(const std::string& path, std::string& text, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        error = "cannot be opened";
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        error = "not a regular file";
+        return false;
+    }
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            if (n < 0) error = "cannot be read";
+            return n == 0;
+        }
+        text.append(chunk, static_cast<size_t>(n));
+    }
+}
+}  // namespace
+
 json ReadJsonFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Err(path, ": cannot be opened");
+    std::string text, error;
+    if (!ReadRegularFile(path, text, error)) {
+        Log::Err(path, ": ", error);
         return nullptr;
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    try {
-        return json::parse(buffer.str(), nullptr, true, true);
-    } catch (const json::parse_error& e) {
-        Log::Err(path, ": not valid JSON: ", e.what());
-        return nullptr;
-    }
+    JsonParseOptions options;
+    options.maxDepth = kMaxContentDepth;
+    options.allowComments = true;
+    JsonParseError problem;
+    if (auto j = ParseJson<json>(text, options, problem)) return std::move(*j);
+    Log::Err(path, ": /", problem.Path('/'), ": ", problem.what);
+    return nullptr;
 }
 
 bool WriteJsonFile(const std::string& path, const json& j) {

@@ -36,7 +36,11 @@ json WriteScene(const std::vector<SceneObject*>& roots);
 // A template file for the given root.
 json WriteTemplate(const SceneObject& root);
 
-// Reads a JSON file; null json (and a logged error naming the file) when it is missing or malformed.
+// Objects and arrays inside one another in a content file; children nest two levels per object.
+inline constexpr size_t kMaxContentDepth = 100;
+
+// Reads a JSON file; null json (and a logged error naming the file and the JSON path) when it is missing,
+// not a regular file, malformed, nested deeper than kMaxContentDepth or holds a number too large for a double.
 json ReadJsonFile(const std::string& path);
 bool WriteJsonFile(const std::string& path, const json& j);
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/SceneJson.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/DataDirectory.h"
 
@@ -46,9 +47,9 @@ void AbTest::EnsureLoaded() {
     State& s = S();
     if (s.loaded) return;
     s.loaded = true;
-    std::ifstream in(DataDirectory::File(kFile));
-    if (!in) return;
-    const auto j = nlohmann::json::parse(in, nullptr, false);
+    const std::string path = DataDirectory::File(kFile);
+    if (!std::filesystem::exists(path)) return;
+    const json j = ReadJsonFile(path);
     if (!j.is_object()) return;
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.value().is_boolean()) s.answers[it.key()] = it.value().get<bool>();

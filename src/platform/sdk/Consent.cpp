@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/content/SceneJson.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/DataDirectory.h"
 
@@ -25,9 +26,8 @@ void EnsureLoaded() {
     State& s = S();
     if (s.loaded) return;
     s.loaded = true;
-    std::ifstream in(Path());
-    if (!in) return;
-    const auto j = nlohmann::json::parse(in, nullptr, false);
+    if (!std::filesystem::exists(Path())) return;
+    const json j = ReadJsonFile(Path());
     if (j.is_object() && j.contains("granted") && j["granted"].is_boolean()) s.granted = j["granted"].get<bool>();
 }
 }  // namespace
