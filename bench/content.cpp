@@ -33,7 +33,7 @@ ENGINE_COMPONENT(Tuned, "BenchTuned") {
         .Field("pivot", &Tuned::pivot);
 }
 
-engine::json ObjectSpec(int i, const std::string& target) {
+engine::json ObjectJson(int i, const std::string& target) {
     return {{"name", "o" + std::to_string(i)},
             {"position", {i * 0.5, 0, i}},
             {"components",
@@ -48,19 +48,19 @@ struct Fixture {
         fs::create_directories(dir / "Resources");
         std::ofstream(dir / "build.json") << R"({"scenes": ["big.json"]})";
         // 50 objects: a root with 7 branches of 6 leaves; each leaf refers to its branch.
-        engine::json root = ObjectSpec(0, ".");
+        engine::json root = ObjectJson(0, ".");
         root["children"] = engine::json::array();
         int n = 1;
         for (int b = 0; b < 7; ++b) {
             const std::string branchPath = "o" + std::to_string(n);
-            engine::json branch = ObjectSpec(n++, ".");
+            engine::json branch = ObjectJson(n++, ".");
             branch["children"] = engine::json::array();
-            for (int l = 0; l < 6; ++l) branch["children"].push_back(ObjectSpec(n++, branchPath));
+            for (int l = 0; l < 6; ++l) branch["children"].push_back(ObjectJson(n++, branchPath));
             root["children"].push_back(branch);
         }
         std::ofstream(dir / "Resources/Fifty.json") << engine::json{{"type", "Template"}, {"root", root}}.dump();
         engine::json objects = engine::json::array();
-        for (int i = 0; i < 1000; ++i) objects.push_back(ObjectSpec(i, "o0"));
+        for (int i = 0; i < 1000; ++i) objects.push_back(ObjectJson(i, "o0"));
         std::ofstream(dir / "big.json") << engine::json{{"type", "Scene"}, {"objects", objects}}.dump();
         engine::MountContent(dir.string());
     }

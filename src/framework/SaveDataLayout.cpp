@@ -31,13 +31,13 @@ static_assert(std::string_view(GAME_LIB) == kLibraryName);
 #undef GAME_LIB
 #undef MSCORLIB
 
-constexpr MemberSpec Int32(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Int32}; }
-constexpr MemberSpec Bool(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Boolean}; }
-constexpr MemberSpec Single(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Single}; }
-constexpr MemberSpec System(std::string_view name, std::string_view type, Shape target) {
+constexpr MemberLayout Int32(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Int32}; }
+constexpr MemberLayout Bool(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Boolean}; }
+constexpr MemberLayout Single(std::string_view name) { return {name, BinaryType::Primitive, PrimitiveType::Single}; }
+constexpr MemberLayout System(std::string_view name, std::string_view type, Shape target) {
     return {name, BinaryType::SystemClass, PrimitiveType::None, type, target};
 }
-constexpr MemberSpec Game(std::string_view name, std::string_view type, Shape target) {
+constexpr MemberLayout Game(std::string_view name, std::string_view type, Shape target) {
     return {name, BinaryType::Class, PrimitiveType::None, type, target};
 }
 
@@ -72,7 +72,7 @@ constexpr std::array kGameValueDictionaryMembers = {
 };
 
 constexpr std::array kUpgradePairMembers = {
-    MemberSpec{"key", BinaryType::String},
+    MemberLayout{"key", BinaryType::String},
     Int32("value"),
 };
 
@@ -92,30 +92,30 @@ constexpr std::array kValueDataMembers = {
 };
 
 template <size_t N>
-constexpr std::span<const MemberSpec> First(const std::array<MemberSpec, N>& members, size_t count) {
-    return std::span<const MemberSpec>(members.data(), count);
+constexpr std::span<const MemberLayout> First(const std::array<MemberLayout, N>& members, size_t count) {
+    return std::span<const MemberLayout>(members.data(), count);
 }
 
 constexpr std::array kClasses = {
-    ClassSpec{Shape::SaveData, "BaseAssets.SaveData", false, kSaveDataMembers},
-    ClassSpec{Shape::UpgradeDictionary, kUpgradeDictionary, true, First(kUpgradeDictionaryMembers, 3)},
-    ClassSpec{Shape::UpgradeDictionary, kUpgradeDictionary, true, kUpgradeDictionaryMembers},
-    ClassSpec{Shape::GameValueDictionary, kGameValueDictionary, true, First(kGameValueDictionaryMembers, 3)},
-    ClassSpec{Shape::GameValueDictionary, kGameValueDictionary, true, kGameValueDictionaryMembers},
-    ClassSpec{Shape::StringComparer, kStringComparer, true, {}},
-    ClassSpec{Shape::ValueTypeComparer, kValueTypeComparer, true, {}},
-    ClassSpec{Shape::UpgradePair, kUpgradePair, true, kUpgradePairMembers},
-    ClassSpec{Shape::GameValuePair, kGameValuePair, true, kGameValuePairMembers},
-    ClassSpec{Shape::ValueType, kValueType, false, kValueTypeMembers},
-    ClassSpec{Shape::ValueData, kValueData, false, kValueDataMembers},
+    ClassLayout{Shape::SaveData, "BaseAssets.SaveData", false, kSaveDataMembers},
+    ClassLayout{Shape::UpgradeDictionary, kUpgradeDictionary, true, First(kUpgradeDictionaryMembers, 3)},
+    ClassLayout{Shape::UpgradeDictionary, kUpgradeDictionary, true, kUpgradeDictionaryMembers},
+    ClassLayout{Shape::GameValueDictionary, kGameValueDictionary, true, First(kGameValueDictionaryMembers, 3)},
+    ClassLayout{Shape::GameValueDictionary, kGameValueDictionary, true, kGameValueDictionaryMembers},
+    ClassLayout{Shape::StringComparer, kStringComparer, true, {}},
+    ClassLayout{Shape::ValueTypeComparer, kValueTypeComparer, true, {}},
+    ClassLayout{Shape::UpgradePair, kUpgradePair, true, kUpgradePairMembers},
+    ClassLayout{Shape::GameValuePair, kGameValuePair, true, kGameValuePairMembers},
+    ClassLayout{Shape::ValueType, kValueType, false, kValueTypeMembers},
+    ClassLayout{Shape::ValueData, kValueData, false, kValueDataMembers},
 };
 
 }  // namespace
 
-std::span<const ClassSpec> Classes() { return kClasses; }
+std::span<const ClassLayout> Classes() { return kClasses; }
 
-const ClassSpec& ClassFor(Shape shape, bool withPairs) {
-    for (const ClassSpec& c : kClasses) {
+const ClassLayout& ClassFor(Shape shape, bool withPairs) {
+    for (const ClassLayout& c : kClasses) {
         const bool dictionary = shape == Shape::UpgradeDictionary || shape == Shape::GameValueDictionary;
         if (c.shape == shape && (!dictionary || (c.members.size() == 4) == withPairs)) return c;
     }

@@ -43,7 +43,7 @@ constexpr bool IsInline(Shape s) {
     return s == Shape::UpgradePair || s == Shape::GameValuePair || s == Shape::ValueType;
 }
 
-struct MemberSpec {
+struct MemberLayout {
     std::string_view name;
     BinaryType type;
     PrimitiveType primitive = PrimitiveType::None;
@@ -51,19 +51,19 @@ struct MemberSpec {
     Shape target = Shape::String;    // what a non-primitive member holds
 };
 
-struct ClassSpec {
+struct ClassLayout {
     Shape shape;
     std::string_view name;
     bool system;  // a class of the runtime's own library, written without a library id
-    std::span<const MemberSpec> members;
+    std::span<const MemberLayout> members;
 };
 
 inline constexpr std::string_view kLibraryName = "MuzzleRush, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // Every class the record file may hold. A dictionary never added to has no KeyValuePairs member, so each
 // dictionary has two entries: without and with it.
-std::span<const ClassSpec> Classes();
-const ClassSpec& ClassFor(Shape shape, bool withPairs = true);
+std::span<const ClassLayout> Classes();
+const ClassLayout& ClassFor(Shape shape, bool withPairs = true);
 
 // Element type names of the two pair arrays.
 std::string_view ArrayElementName(Shape arrayShape);

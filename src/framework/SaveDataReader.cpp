@@ -147,7 +147,7 @@ private:
         if (!libraries_.insert(id).second) Fail(in_.Where("library declared twice"));
     }
 
-    [[noreturn]] void FailMember(const char* what, const MemberSpec& m) const {
+    [[noreturn]] void FailMember(const char* what, const MemberLayout& m) const {
         Fail(in_.Where(what + std::string(m.name)));
     }
 
@@ -166,48 +166,48 @@ private:
     }
 
     // Reads a class record's metadata and checks it against the classes of that name.
-    const ClassSpec& ReadClassInfo(RecordType type) {
+    const ClassLayout& ReadClassInfo(RecordType type) {
         const bool system = type == RecordType::SystemClassWithMembersAndTypes;
         const std::string name = in_.String();
         const int32_t count = in_.Int();
-        const ClassSpec* spec = nullptr;
-        for (const ClassSpec& c : Classes())
-            if (c.name == name && c.system == system && std::cmp_equal(c.members.size(), count)) spec = &c;
-        if (!spec) Fail(in_.Where("unexpected class '" + name.substr(0, 80) + "'"));
-        for (const MemberSpec& m : spec->members) in_.Expect("member name", m.name);
-        for (const MemberSpec& m : spec->members)
+        const ClassLayout* layout = nullptr;
+        for (const ClassLayout& c : Classes())
+            if (c.name == name && c.system == system && std::cmp_equal(c.members.size(), count)) layout = &c;
+        if (!layout) Fail(in_.Where("unexpected class '" + name.substr(0, 80) + "'"));
+        for (const MemberLayout& m : layout->members) in_.Expect("member name", m.name);
+        for (const MemberLayout& m : layout->members)
             if (in_.Byte() != static_cast<uint8_t>(m.type)) FailMember("unexpected type of member ", m);
-        for (const MemberSpec& m : spec->members) {
+        for (const MemberLayout& m : layout->members) {
             if (m.type == BinaryType::Primitive && in_.Byte() != static_cast<uint8_t>(m.primitive))
                 FailMember("unexpected type of member ", m);
             if (m.type == BinaryType::SystemClass || m.type == BinaryType::Class) in_.Expect("member type", m.typeName);
             if (m.type == BinaryType::Class) ExpectLibrary(in_.Int());
         }
         if (!system) ExpectLibrary(in_.Int());
-        return *spec;
+        return *layout;
     }
 
     int32_t ReadClass(RecordType type, std::optional<Shape> expected) {
         const int32_t id = in_.Int();
         Claim(id);
-        const ClassSpec* spec = nullptr;
+        const ClassLayout* layout = nullptr;
         if (type == RecordType::ClassWithId) {
             auto known = metadata_.find(in_.Int());
             if (known == metadata_.end()) Fail(in_.Where("object refers to unknown class metadata"));
-            spec = known->second;
+            layout = known->second;
         } else {
-            spec = &ReadClassInfo(type);
-            metadata_.emplace(id, spec);
+            layout = &ReadClassInfo(type);
+            metadata_.emplace(id, layout);
         }
-        if (expected && spec->shape != *expected) Fail(in_.Where("object of an unexpected class"));
-        Object object{spec->shape, {}, {}, {}};
-        object.slots.reserve(spec->members.size());
-        for (const MemberSpec& m : spec->members) object.slots.push_back(ReadMember(m));
+        if (expected && layout->shape != *expected) Fail(in_.Where("object of an unexpected class"));
+        Object object{layout->shape, {}, {}, {}};
+        object.slots.reserve(layout->members.size());
+        for (const MemberLayout& m : layout->members) object.slots.push_back(ReadMember(m));
         Store(id, std::move(object));
         return id;
     }
 
-    Slot ReadMember(const MemberSpec& m) {
+    Slot ReadMember(const MemberLayout& m) {
         if (m.type == BinaryType::Primitive) {
             if (m.primitive == PrimitiveType::Boolean) {
                 const uint8_t b = in_.Byte();
@@ -352,7 +352,7 @@ private:
     Input in_;
     int32_t root_ = 0;
     std::unordered_set<int32_t> libraries_;
-    std::unordered_map<int32_t, const ClassSpec*> metadata_;
+    std::unordered_map<int32_t, const ClassLayout*> metadata_;
     std::unordered_map<int32_t, Object> objects_;
     std::unordered_map<int32_t, std::shared_ptr<Value::Data>> data_;
 };

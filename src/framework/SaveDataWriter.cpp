@@ -68,27 +68,27 @@ private:
     };
 
     // Starts an object: the full class record for the first of its class, else a pointer to that one.
-    void BeginObject(const ClassSpec& spec, int32_t id) {
-        auto seen = metadata_.find(spec.name);
+    void BeginObject(const ClassLayout& layout, int32_t id) {
+        auto seen = metadata_.find(layout.name);
         if (seen != metadata_.end()) {
             out_.Record(RecordType::ClassWithId);
             out_.Int(id);
             out_.Int(seen->second);
             return;
         }
-        metadata_.emplace(spec.name, id);
-        out_.Record(spec.system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+        metadata_.emplace(layout.name, id);
+        out_.Record(layout.system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
         out_.Int(id);
-        out_.String(spec.name);
-        out_.Int(static_cast<int32_t>(spec.members.size()));
-        for (const MemberSpec& m : spec.members) out_.String(m.name);
-        for (const MemberSpec& m : spec.members) out_.Byte(static_cast<uint8_t>(m.type));
-        for (const MemberSpec& m : spec.members) {
+        out_.String(layout.name);
+        out_.Int(static_cast<int32_t>(layout.members.size()));
+        for (const MemberLayout& m : layout.members) out_.String(m.name);
+        for (const MemberLayout& m : layout.members) out_.Byte(static_cast<uint8_t>(m.type));
+        for (const MemberLayout& m : layout.members) {
             if (m.type == BinaryType::Primitive) out_.Byte(static_cast<uint8_t>(m.primitive));
             if (m.type == BinaryType::SystemClass || m.type == BinaryType::Class) out_.String(m.typeName);
             if (m.type == BinaryType::Class) out_.Int(library_);
         }
-        if (!spec.system) out_.Int(library_);
+        if (!layout.system) out_.Int(library_);
     }
 
     void Reference(Shape shape, const Value::Data* data = nullptr) {

@@ -75,7 +75,7 @@ bool WriteJsonFile(const std::string& path, const json& j) {
 // ---------------------------------------------------------------- reading
 
 namespace {
-void ApplyObjectSpec(const json& j, SceneObject& object, ReadContext& ctx, bool fromTemplate);
+void ApplyObject(const json& j, SceneObject& object, ReadContext& ctx, bool fromTemplate);
 
 void ReadLayer(const json& j, SceneObject& object, ReadContext& ctx) {
     if (j.is_number_integer() && j.get<int>() >= 0 && j.get<int>() < 32) object.SetLayer(j.get<int>());
@@ -98,12 +98,12 @@ void ReadComponents(const json& list, SceneObject& object, ReadContext& ctx, boo
     }
     for (size_t i = 0; i < list.size(); ++i) {
         auto item = ctx.Enter(i);
-        const json& spec = list[i];
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+        const json& entry = list[i];
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
             ctx.Error("a component needs a \"type\"");
             continue;
         }
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = entry["type"].get<std::string>();
         const TypeInfo* info = Registry::Find(typeName);
         if (!info || info->kind != TypeKind::Component || !info->makeComponent) {
             ctx.Error("unknown component type '" + typeName + "'; the component is left out");
@@ -111,7 +111,7 @@ void ReadComponents(const json& list, SceneObject& object, ReadContext& ctx, boo
         }
         Component* target = merge ? FindComponentOfType(object, *info) : nullptr;
         if (!target) target = object.AddComponent(info->makeComponent());
-        ReadComponentFields(spec, *target, ctx);
+        ReadComponentFields(entry, *target, ctx);
     }
 }
 
@@ -140,11 +140,11 @@ void ReadOverrides(const json& overrides, SceneObject& object, ReadContext& ctx)
             ctx.Error("the template has no object at '" + it.key() + "'");
             continue;
         }
-        ApplyObjectSpec(it.value(), target->gameObject(), ctx, true);
+        ApplyObject(it.value(), target->gameObject(), ctx, true);
     }
 }
 
-void ApplyObjectSpec(const json& j, SceneObject& object, ReadContext& ctx, bool fromTemplate) {
+void ApplyObject(const json& j, SceneObject& object, ReadContext& ctx, bool fromTemplate) {
     if (!j.is_object()) {
         ctx.Error(std::string("expected an object, found ") + JsonKind(j));
         return;
@@ -237,12 +237,12 @@ SceneObject* ReadObject(const json& j, ReadContext& ctx) {
         }
         ctx.path.pop_back();
         SceneObject* object = CloneDetached(*t->root());
-        ApplyObjectSpec(j, *object, ctx, true);
+        ApplyObject(j, *object, ctx, true);
         ctx.path.push_back("template");
         return object;
     }
     SceneObject* object = SceneObject::CreateDetached("Object");
-    ApplyObjectSpec(j, *object, ctx, false);
+    ApplyObject(j, *object, ctx, false);
     return object;
 }
 

@@ -78,10 +78,10 @@ std::string AbTest::PlayerSampleName() {
     return "";
 }
 
-void AbTest::SetOverride(const std::string& spec) {
-    const size_t eq = spec.find('=');
-    const std::string name = spec.substr(0, eq);
-    const std::string value = eq == std::string::npos ? "yes" : spec.substr(eq + 1);
+void AbTest::SetOverride(const std::string& setting) {
+    const size_t eq = setting.find('=');
+    const std::string name = setting.substr(0, eq);
+    const std::string value = eq == std::string::npos ? "yes" : setting.substr(eq + 1);
     if (name.empty()) return;
     S().overrides[name] = !(value == "no" || value == "false" || value == "0");
 }

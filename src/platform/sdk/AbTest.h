@@ -11,7 +11,7 @@ public:
     static bool IsPlayerSample(const std::string& sample);
     // The first sample the player belongs to, or "" (shown on the publisher's settings screen).
     static std::string PlayerSampleName();
-    static void SetOverride(const std::string& spec);
+    static void SetOverride(const std::string& setting);
     static void Reset();  // forget the loaded answers and overrides (tests)
 
 private:
