@@ -47,14 +47,15 @@ struct Fixture {
     Fixture() {
         fs::create_directories(dir / "Resources");
         std::ofstream(dir / "build.json") << R"({"scenes": ["big.json"]})";
-        // 50 objects: a root with 7 branches of 7 leaves.
+        // 50 objects: a root with 7 branches of 6 leaves; each leaf refers to its branch.
         engine::json root = ObjectSpec(0, ".");
         root["children"] = engine::json::array();
         int n = 1;
         for (int b = 0; b < 7; ++b) {
+            const std::string branchPath = "o" + std::to_string(n);
             engine::json branch = ObjectSpec(n++, ".");
             branch["children"] = engine::json::array();
-            for (int l = 0; l < 6; ++l) branch["children"].push_back(ObjectSpec(n++, "o" + std::to_string(n - 2 - l)));
+            for (int l = 0; l < 6; ++l) branch["children"].push_back(ObjectSpec(n++, branchPath));
             root["children"].push_back(branch);
         }
         std::ofstream(dir / "Resources/Fifty.json") << engine::json{{"type", "Template"}, {"root", root}}.dump();
@@ -69,14 +70,12 @@ struct Fixture {
 void InstantiateFiftyObjectTemplate(benchmark::State& state) {
     Fixture f;
     const auto* t = engine::Resources::Load<engine::Template>("Fifty");
-    int count = 0;
     for (auto _ : state) {
         engine::SceneObject* copy = engine::Instantiate(t);
         benchmark::DoNotOptimize(copy);
         state.PauseTiming();
         f.engine.DestroyNow(copy);
         state.ResumeTiming();
-        ++count;
     }
     state.counters["objects"] = 50;
 }

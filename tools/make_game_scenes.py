@@ -46,8 +46,8 @@ def upgrade_button_template():
                                    "costText": "Cost", "icon": "Icon Back/Icon", "background": "Icon Back",
                                    "iconRv": "Video", "iconMoney": "Cost Coin"}], [
         obj("Icon Back", [rect((0.5, 1), (0.5, 1), (0, -12), (74, 74), (0.5, 1)),
-                          image("#FF6B6B", "Builtin/Sprites/Circle")],
-            [obj("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (44, 44)), image("#FFFFFF", "Builtin/Sprites/Star")])]),
+                          image("#FFFFFF", "UI/Sprites/Back")],
+            [obj("Icon", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (44, 44)), image("#FFFFFF", "UI/Sprites/Damage")])]),
         label("Header", "UPGRADE", 24, rect((0, 0), (1, 0), (0, 82), (-12, 30), (0.5, 0))),
         label("Level", "LEVEL 1", 20, rect((0, 0), (1, 0), (0, 54), (-12, 26), (0.5, 0)), color="#BFD4FF"),
         obj("Cost Coin", [rect((0, 0), (0, 0), (34, 28), (28, 28)), image("#FFD23F", "Builtin/Sprites/Circle")]),
@@ -56,6 +56,19 @@ def upgrade_button_template():
             [label("Text", "FREE", 26, fill_parent())], active=False),
     ])
     return {"type": "Template", "root": body}
+
+
+UPGRADE_ICONS = {"Damage": "Star", "FireRate": "Arrow", "Income": "Plus", "Evolution": "Diamond"}
+
+
+def upgrade_sprites():
+    """The store's pictures, bright when the upgrade can be bought and greyed out when it cannot."""
+    sprites = {"Back": ("Circle", "#FF6B6B"), "BackCantAfford": ("Circle", "#5C6270")}
+    for name, shape in UPGRADE_ICONS.items():
+        sprites[name] = (shape, "#FFFFFF")
+        sprites[name + "CantAfford"] = (shape, "#9AA0AC")
+    return {f"Resources/UI/Sprites/{name}.json": {"type": "Sprite", "shape": shape, "color": color}
+            for name, (shape, color) in sprites.items()}
 
 
 def coin_template():
@@ -88,11 +101,13 @@ def game_panel():
     return panel("Game", "game", [level, hint], active=False)
 
 
-def end_panel(name, kind, title, color):
+def end_panel(name, kind, title, subtitle, color):
+    """The end of a run: how it ended and the money this run earned."""
     card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 60), (600, 520)), image(DARK)], [
         label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -40), (560, 110), (0.5, 1)), color=color),
-        label("Sub", "LEVEL COMPLETE", 34, rect((0.5, 1), (0.5, 1), (0, -150), (560, 50), (0.5, 1))),
-        obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -10), (560, 80))] + text("+0", 64, "#FFD23F") +
+        label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -150), (560, 50), (0.5, 1))),
+        label("Earned Caption", "EARNED", 28, rect((0.5, 0.5), (0.5, 0.5), (0, -10), (560, 40)), color="#BFD4FF"),
+        obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -80), (560, 80))] + text("0", 64, "#FFD23F") +
             [{"type": "ValueText", "amountType": "Earned", "simplifyText": True}]),
     ])
     go = button("Continue", rect((0.5, 0), (0.5, 0), (0, 150), (460, 120), (0.5, 0)), "CONTINUE", "#52C41A",
@@ -112,18 +127,41 @@ def toggle_row(name, y, caption, method):
     ])
 
 
+def developer_only(o):
+    o["components"].append({"type": "DeveloperOnly"})
+    return o
+
+
 def settings_panel():
     card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 640)), image(DARK)], [
         label("Title", "SETTINGS", 64, rect((0.5, 1), (0.5, 1), (0, -30), (560, 90), (0.5, 1))),
         toggle_row("Sound", 120, "SOUND", "Sounds"),
         toggle_row("Haptics", 0, "VIBRATION", "Haptics"),
-        button("Developer", rect((0.5, 0.5), (0.5, 0.5), (0, -130), (360, 86)), "DEVELOPER", "#3D8BFF",
-               [call(PANELS, "PanelManager", "ActivateDev")], size=34),
+        developer_only(button("Developer", rect((0.5, 0.5), (0.5, 0.5), (0, -130), (360, 86)), "DEVELOPER", "#3D8BFF",
+                              [call(PANELS, "PanelManager", "ActivateDev")], size=34)),
         button("Close", rect((0.5, 0), (0.5, 0), (0, 30), (300, 90), (0.5, 0)), "CLOSE", "#FF8A00",
                [call(PANELS, "PanelManager", "MenuPanel")], size=40),
     ])
     return panel("Settings", "settings", [obj("Dim", [fill_parent(), image([0, 0, 0, 0.5], "Builtin/Sprites/Square",
                                                                           raycast=True)]), card], active=False)
+
+
+CONFIRM_DELETE = "Canvas/Panels/Dev/Card/Confirm Delete"
+
+
+def confirm_delete():
+    box = obj("Box", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 330)), image("#2A2F3D")], [
+        label("Question", "DELETE ALL PROGRESS?", 38, rect((0.5, 1), (0.5, 1), (0, -40), (520, 60), (0.5, 1))),
+        label("Note", "LEVELS, MONEY AND UPGRADES", 26, rect((0.5, 1), (0.5, 1), (0, -110), (520, 40), (0.5, 1)),
+              color="#BFD4FF"),
+        button("Delete", rect((0.5, 0), (0.5, 0), (-130, 30), (240, 90), (0.5, 0)), "DELETE", "#FF4D4F",
+               [call(CONFIRM_DELETE, "ConfirmDialog", "Confirm")], size=34),
+        button("Cancel", rect((0.5, 0), (0.5, 0), (130, 30), (240, 90), (0.5, 0)), "CANCEL", "#3D8BFF",
+               [call(CONFIRM_DELETE, "ConfirmDialog", "Cancel")], size=34),
+    ])
+    return obj("Confirm Delete", [fill_parent(), image([0, 0, 0, 0.6], "Builtin/Sprites/Square", raycast=True),
+                                  {"type": "ConfirmDialog", "onConfirm": [call(PANELS, "PanelManager", "DeleteSave")]}],
+               [box], active=False)
 
 
 def dev_panel():
@@ -150,9 +188,10 @@ def dev_panel():
                [call(PANELS, "PanelManager", "NextScene")], size=36),
         sandbox,
         button("Delete Save", rect((0.5, 1), (0.5, 1), (0, -688), (520, 86), (0.5, 1)), "DELETE SAVE", "#FF4D4F",
-               [call(PANELS, "PanelManager", "DeleteSave")], size=36),
+               [call(CONFIRM_DELETE, "ConfirmDialog", "Open")], size=36),
         button("Close", rect((0.5, 0), (0.5, 0), (0, 26), (300, 86), (0.5, 0)), "CLOSE", "#FF8A00",
                [call(PANELS, "PanelManager", "CloseDev")], size=36),
+        confirm_delete(),
     ])
     return panel("Dev", "dev", [obj("Dim", [fill_parent(), image([0, 0, 0, 0.5], "Builtin/Sprites/Square",
                                                                 raycast=True)]), card], active=False)
@@ -182,8 +221,8 @@ def level_scene():
     ])
     junks = obj("Junks", [{"type": "Junks"}])
     panels = obj("Panels", [fill_parent(), {"type": "PanelManager", "earnList": "Canvas/Panels/Dev/Card/Earn List"}], [
-        menu_panel(), game_panel(), stats_panel(), end_panel("Win", "win", "YOU WIN!", "#7CFF9B"),
-        end_panel("Lose", "lose", "TRY AGAIN", "#FF6B6B"), settings_panel(), dev_panel(), always_panel()])
+        menu_panel(), game_panel(), stats_panel(), end_panel("Win", "win", "YOU WIN!", "LEVEL COMPLETE", "#7CFF9B"),
+        end_panel("Lose", "lose", "TRY AGAIN", "LEVEL FAILED", "#FF6B6B"), settings_panel(), dev_panel(), always_panel()])
     flights = obj("Coin Flights", [fill_parent(), {"type": "UIMoveManager", "prefObject": "UI/Coin", "count": 16}])
     ui = canvas("Canvas", 0, [panels, flights, fade_object()])
     ui["components"].append({"type": "CanvasModifier"})
@@ -195,5 +234,7 @@ if __name__ == "__main__":
     write("scenes/Level.json", level_scene())
     write("Resources/UI/UpgradeButton.json", upgrade_button_template())
     write("Resources/UI/Coin.json", coin_template())
+    for rel, data in upgrade_sprites().items():
+        write(rel, data)
     for rel, data in content_parts.resources().items():
         write(rel, data)

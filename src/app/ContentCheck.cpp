@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "framework/LevelSceneCheck.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
@@ -17,7 +18,9 @@ int ValidateContent(const std::string& contentDir) {
     for (const std::string& path : engine.buildScenes()) {
         if (auto builder = engine.sceneLoader()->Begin(path)) {
             while (builder->Step(1 << 30) < 1.0f) {}
-            for (engine::SceneObject* root : builder->TakeRoots()) delete root;
+            const std::vector<engine::SceneObject*> roots = builder->TakeRoots();
+            if (scenes > 0) BaseAssets::CheckLevelSceneManagers(path, roots);  // build index 0 is the loading scene
+            for (engine::SceneObject* root : roots) delete root;
         }
         ++scenes;
     }

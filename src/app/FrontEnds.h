@@ -17,8 +17,9 @@ struct AppOptions {
     std::string screenshot;     // PNG path: render `frames` frames, then write the picture
     std::string scene;          // start in this scene file instead of build index 0 (demos)
     int width = 720, height = 1280;
-    // Scripted input for demos and screenshots: "F@40" taps key F on frame 40, "360,160@90" taps that
-    // screen point (pixels from the lower left) on frame 90.
+    // Scripted input for demos and screenshots (engine::AddScriptStep): "F@40" taps key F on frame 40,
+    // "360,160@90" taps that screen point (pixels from the top left) on frame 90, "100,600>600,600@50-70"
+    // drags from frame 50 to 70.
     std::vector<std::string> script;
     std::string events;         // JSON-lines file of the run's game events
     std::string levelTemplate;  // spawn this level template instead of the record's level

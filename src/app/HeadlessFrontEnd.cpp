@@ -15,27 +15,17 @@
 #include "framework/FadeScript.h"
 #include "framework/PanelManager.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/ScriptSteps.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Screen.h"
 
 bool AddScriptedInput(const AppOptions& options) {
     if (options.script.empty()) return true;
     auto& input = engine::Engine::Get().System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
     for (const std::string& step : options.script) {
-        const size_t at = step.rfind('@');
-        const std::string what = step.substr(0, at);
-        const int64_t frame = at == std::string::npos ? -1 : std::atoll(step.c_str() + at + 1);
-        const size_t comma = what.find(',');
-        if (frame < 0) {
-            std::fprintf(stderr, "script step '%s': expected KEY@FRAME or X,Y@FRAME\n", step.c_str());
-            return false;
-        }
-        if (comma != std::string::npos) {
-            const glm::vec2 point(std::atof(what.c_str()), std::atof(what.c_str() + comma + 1));
-            input.Press(frame, point).Release(frame + 1, point);
-        } else if (what.size() == 1 && what[0] >= 'A' && what[0] <= 'Z') {
-            input.KeyTap(frame, static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::A) + (what[0] - 'A')));
-        } else {
-            std::fprintf(stderr, "script step '%s': keys are single letters A-Z\n", step.c_str());
+        std::string error;
+        if (!engine::AddScriptStep(step, engine::Screen::height(), input, error)) {
+            std::fprintf(stderr, "script step '%s': %s\n", step.c_str(), error.c_str());
             return false;
         }
     }

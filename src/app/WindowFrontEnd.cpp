@@ -3,11 +3,16 @@
 #include <cstdlib>
 #include <memory>
 
+#include <SDL.h>
+
 #include "app/FrontEnds.h"
+#include "framework/BA.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FramePacer.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/SdlInput.h"
+#include "platform/input/WindowActivity.h"
 #include "platform/render/GLDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
@@ -15,8 +20,14 @@
 #include "platform/sdk/HapticService.h"
 
 namespace {
+// The game is portrait: between 9:16 and 9:21 whatever the window, with bars beside or above it.
+constexpr float kNarrowest = 9.0f / 21.0f, kWidest = 9.0f / 16.0f;
+constexpr double kFramesPerSecond = 60;
+
 engine::WindowOptions WindowFor(const AppOptions& options, bool visible) {
     engine::WindowOptions w;
+    w.minAspect = kNarrowest;
+    w.maxAspect = kWidest;
     w.width = options.width;
     w.height = options.height;
     w.visible = visible;
@@ -24,6 +35,20 @@ engine::WindowOptions WindowFor(const AppOptions& options, bool visible) {
     w.fitToDisplay = visible;
     w.vsync = visible;
     return w;
+}
+
+// A game sent off screen may be ended without being asked (a phone does so), and a closed window ends it:
+// the record is written at both moments. Only once the game has read it, so a failed start never writes
+// a fresh record over the player's.
+void SaveRecord() {
+    if (BaseAssets::BA::instance) BaseAssets::BA::Save();
+}
+
+// Off screen the game neither steps nor sounds; it waits for events (a restore, a close) without spinning.
+void WaitOffScreen(engine::SdlInputSource& sdl) {
+    SDL_Event event;
+    std::vector<engine::InputEvent> dropped;
+    if (SDL_WaitEventTimeout(&event, 250)) sdl.Translate(event, dropped);
 }
 }  // namespace
 
@@ -45,22 +70,38 @@ int RunWindowed(const AppOptions& options) {
         engine::AudioMixer::Get().OpenDevice();
         engine::HapticService::Get().AttachDevices();
         if (!BootContent(options)) return 1;
+        engine::WindowActivity activity;
+        sdl.onOtherEvent = [&activity](const SDL_Event& event) {
+            if (!activity.Follow(event)) return;
+            engine::AudioMixer::Get().SetPaused(!activity.onScreen());
+            if (!activity.onScreen()) SaveRecord();
+        };
         using Clock = std::chrono::steady_clock;
+        engine::FramePacer pacer(kFramesPerSecond);
         auto last = Clock::now();
         while (!sdl.quitRequested() && (options.frames < 0 || frames < options.frames)) {
+            if (!activity.onScreen()) {
+                WaitOffScreen(sdl);
+                last = Clock::now();  // the time off screen is not game time
+                pacer.Restart();
+                continue;
+            }
             const auto now = Clock::now();
             // A stall (a dragged window, a breakpoint) must not become one huge step.
             const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
             last = now;
             window.UpdateScreenSize();
+            sdl.SetGameOrigin({engine::Screen::originX(), engine::Screen::originY()});
             engine.Step(dt);
             window.Swap();
+            pacer.Wait();
             ++frames;
             if (options.reportReady && PlayControlReady()) {
                 ReportReady();
                 break;
             }
         }
+        SaveRecord();
     }
     window.Close();
     return 0;

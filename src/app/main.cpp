@@ -5,6 +5,7 @@
 
 #include "app/ContentCheck.h"
 #include "app/FrontEnds.h"
+#include "framework/BA.h"
 #include "framework/Defines.h"
 #include "framework/LevelManager.h"
 #include "framework/SaveTransfer.h"
@@ -27,9 +28,9 @@ int main(int argc, char** argv) {
 
     CLI::App app{"Muzzle Rush"};
     app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
-    app.add_flag("--autoplay", options.autoplay, "Let the autopilot play (it comes with the runner; until then the run stays in the menu)");
+    app.add_flag("--autoplay", options.autoplay, "Does nothing yet: the autopilot that will play the levels is not written (the run stays in the menu)");
     app.add_option("--frames", options.frames, "Frames to run (headless) or to render before a screenshot");
-    app.add_option("--levels", options.levels, "Levels the autopilot plays");
+    app.add_option("--levels", options.levels, "Levels for the autopilot to play (not written yet, as --autoplay)");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
     app.add_option("--data-dir", options.dataDir, "Folder of the player's record");
     app.add_option("--content-dir", options.contentDir, "Folder of the game's content");
@@ -41,9 +42,12 @@ int main(int argc, char** argv) {
                CLI::detail::lexical_cast(r[1], options.height);
     }, "Window or picture size in pixels")->expected(2);
     app.add_flag("--report-ready", options.reportReady, "Print when the play control can first be pressed, then quit");
-    app.add_option("--script", options.script, "Scripted input: KEY@FRAME or X,Y@FRAME (repeatable)");
+    app.add_option("--script", options.script,
+                   "Scripted input (repeatable): KEY@F taps a key, X,Y@F taps a point, X1,Y1>X2,Y2@F1-F2 drags; "
+                   "points in screen pixels from the top left, as in a screenshot; F counts frames from 1");
     app.add_option("--events", options.events, "Write every game event to this file, one JSON object per line");
     app.add_option("--level-template", options.levelTemplate, "Spawn this level template (\"Sandbox\" is Levels/Sandbox) instead of the record's level");
+    app.add_flag("--dev", BaseAssets::BA::developerMode, "Developer panel and debug keys F, G, H, R");
     app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
     app.add_option("--export-save", exportSave, "Write the player's record to this JSON file and quit");
     app.add_option("--import-save", importSave, "Replace the player's record with this JSON file and quit");

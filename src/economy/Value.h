@@ -37,6 +37,8 @@ public:
     engine::Ref<engine::SceneObject> target;
     engine::Sprite* icon = nullptr;
 
+    // A change as it will be applied: times the multiplier.
+    float Scaled(float value) const { return value * data->multiplier; }
     // Applies one change, multiplied; positive changes count as earned, others as spent.
     void Add(float value);
     // Starts from a saved record (none: from zero).

@@ -34,7 +34,7 @@ ENGINE_COMPONENT(ValueManager, "ValueManager") {
 }
 
 void Value::Add(float value) {
-    const float v = value * data->multiplier;
+    const float v = Scaled(value);
     data->current += v;
     if (v > 0) data->earned += v;
     else data->spend += v;
@@ -49,6 +49,7 @@ void Value::Init(const Data* valueData) {
 void ValueManager::OnCreate() {
     Instance = this;
     OnUpdated.Clear();
+    BaseAssets::BA::onPlay.Add(this, &ValueManager::BeginRun);
     BaseAssets::BA::onEnd.Add(this, &ValueManager::SaveValues);
     for (Value& v : ValueList) {
         const auto* saved = BaseAssets::BA::SaveData.gameValues.Find(v.data->type);
@@ -111,6 +112,19 @@ void ValueManager::UpdateValue(Value::Type valueType, float value, const glm::ve
             if (Value* landed = m->GetValue(type)) m->UpdateValue(*landed, value, source);
     });
     OnUpdated.Invoke();
+}
+
+// What the menu earned or spent (the developer panel, purchases) is not part of the run the end panel shows.
+void ValueManager::BeginRun() {
+    for (Value& v : ValueList) {
+        v.data->earned = 0;
+        v.data->spend = 0;
+    }
+}
+
+void ValueManager::RecordValues() {
+    for (Value& v : ValueList)
+        if (v.save) BaseAssets::BA::SaveData.gameValues.Set(v.data->type, std::make_shared<Value::Data>(*v.data));
 }
 
 void ValueManager::SaveValues() {

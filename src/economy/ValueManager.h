@@ -29,4 +29,8 @@ public:
     Value::Data* GetData(Value::Type valueType);
     float GetCurrent(Value::Type valueType);
     void SaveValues();
+    // On onPlay: `earned` and `spend` count from the start of the run.
+    void BeginRun();
+    // Copies of the saved values into the record (a purchase in the menu); the run's end shares them again.
+    void RecordValues();
 };

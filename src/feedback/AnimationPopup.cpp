@@ -22,10 +22,14 @@ void AnimationPopup::UseDefaultCurve() {
 
 void AnimationPopup::ApplyScale() { tr->SetLocalScale(currentScale * scaleCurve.Evaluate(t)); }
 
-void AnimationPopup::OnCreate() {
+// The rest scale is taken once: when created, or earlier when content starts the pop-up first.
+void AnimationPopup::TakeRestScale() {
+    if (tr) return;
     tr = &transform();
     currentScale = tr->localScale();
 }
+
+void AnimationPopup::OnCreate() { TakeRestScale(); }
 
 void AnimationPopup::OnEnable() {
     UseDefaultCurve();
@@ -36,6 +40,7 @@ void AnimationPopup::OnEnable() {
 }
 
 void AnimationPopup::StartPopup(bool reversed) {
+    TakeRestScale();
     UseDefaultCurve();
     reverse = reversed;
     t = reverse ? scaleCurve.LastKeyTime() : 0;

@@ -27,6 +27,7 @@ public:
     void OnLateUpdate() override;
 
 private:
+    void TakeRestScale();
     void UseDefaultCurve();
     void ApplyScale();
 };

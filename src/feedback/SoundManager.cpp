@@ -11,7 +11,8 @@ ENGINE_ENUM(Effect, {{"Uzi", Effect::Uzi}, {"Mp4", Effect::Mp4}, {"Smg", Effect:
                      {"M4a1", Effect::M4a1}, {"Rifle2", Effect::Rifle2}, {"MG", Effect::MG}, {"MG2", Effect::MG2},
                      {"Minigun", Effect::Minigun}, {"Coin", Effect::Coin}, {"Evolve", Effect::Evolve},
                      {"FinishTower", Effect::FinishTower}, {"GateEnter", Effect::GateEnter},
-                     {"GunPiece", Effect::GunPiece}, {"Hit", Effect::Hit}, {"Select", Effect::Select}});
+                     {"GunPiece", Effect::GunPiece}, {"Hit", Effect::Hit}, {"Select", Effect::Select},
+                     {"Refuse", Effect::Refuse}});
 ENGINE_RECORD(SoundManager::Sound, "SoundManager.Sound") {
     t.Field("name", &SoundManager::Sound::name)
         .Field("sound", &SoundManager::Sound::sound)

@@ -1,12 +1,17 @@
 #include "framework/BA.h"
 
+#include <filesystem>
+
 #include "framework/Debugger.h"
+#include "framework/Defines.h"
 #include "framework/FadeScript.h"
 #include "framework/Initialize.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveStore.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventStream.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/HapticService.h"
 #include "services/QVManager.h"
@@ -29,6 +34,8 @@ void Debugger::Log(const std::string& text) {
 
 void BA::OnCreate() {
     instance = this;
+    std::error_code ec;
+    if (std::filesystem::exists(Defines::DataDirectory() / "developer", ec)) developerMode = true;
     LoadSettingsData();
     Load();
 }
@@ -37,10 +44,11 @@ void BA::OnDestroy() {
     if (instance.get() == this) instance = nullptr;
 }
 
-// Debug keys act on release, at most one per frame.
+// Debug keys, in developer mode only, act on release, at most one per frame.
 void BA::OnUpdate() {
     using engine::Input;
     using engine::KeyCode;
+    if (!developerMode) return;
     if (Input::GetKeyUp(KeyCode::F)) GamePlay();
     else if (Input::GetKeyUp(KeyCode::G)) GameEnd(true);
     else if (Input::GetKeyUp(KeyCode::H)) GameEnd(false);
@@ -75,7 +83,8 @@ void BA::GameEnd(bool win, float panelDelay, bool passLevelAlways, bool saveAfte
     }
     auto panel = [&] {
         if (panelDelay == 0) ShowEndPanel(win);
-        else if (BA* host = instance.get()) host->StartRoutine(host->EndPanelAfter(panelDelay, win, saveAfterDelay));
+        else if (BA* host = instance.get())
+            host->StartRoutine(host->EndPanelAfter(panelDelay, win, saveAfterDelay, PanelManager::manager, gameStatus));
         else ShowEndPanel(win);  // no persistent root (tools, tests): show at once rather than never
     };
     if (win) {
@@ -95,13 +104,15 @@ void BA::GameEnd(bool win, float panelDelay, bool passLevelAlways, bool saveAfte
     Save();
 }
 
-engine::Routine BA::EndPanelAfter(float delay, bool win, bool save) {
+// The routine belongs to the run that started it: once a reload began or the scene was replaced, it ends
+// without saving or switching the next scene's panels.
+engine::Routine BA::EndPanelAfter(float delay, bool win, bool save, engine::Ref<PanelManager> panels, GameStatus ended) {
     co_await engine::WaitRealtime(delay);
+    if (gameStatus != ended || PanelManager::manager.get() != panels.get()) co_return;
     if (save) Save();
     ShowEndPanel(win);
 }
 
-// The panel manager may belong to a scene that was replaced during the delay: then there is nothing to show.
 void BA::ShowEndPanel(bool win) {
     PanelManager* panels = PanelManager::manager.get();
     if (!panels) return;
@@ -178,8 +189,14 @@ void BA::Load() {
     Debugger::Log("Loaded");
 }
 
+// A failed write keeps the game going; the next save point tries again.
 void BA::Save() {
-    SaveStore().Save(SaveData);
+    std::string error;
+    if (!SaveStore().Save(SaveData, error)) {
+        engine::Log::Err("The record was not saved: ", error);
+        engine::EventStream::Emit("save_failed", {{"reason", error}});
+        return;
+    }
     Debugger::Log("Saved");
 }
 
@@ -190,6 +207,7 @@ void BA::ResetAll() {
     Init = nullptr;
     SaveData = BaseAssets::SaveData();
     Settings = nullptr;
+    developerMode = false;
 }
 
 }  // namespace BaseAssets

@@ -13,6 +13,7 @@
 namespace BaseAssets {
 
 class Initialize;
+class PanelManager;
 
 // The game framework's static facade: the run's state and notifications, the player's record and the
 // settings, scene choice, haptics gate and pools. One BA component lives on the persistent root so that
@@ -32,6 +33,8 @@ public:
     static inline engine::Ref<Initialize> Init;
     static inline BaseAssets::SaveData SaveData;
     static inline BaseAssets::SettingsData* Settings = nullptr;
+    // The developer panel and the debug keys: set by --dev, or by a file named "developer" in the data folder.
+    static inline bool developerMode = false;
 
     static int Level() { return SaveData.level; }
     static void SetLevel(int level) { SaveData.level = level; }
@@ -94,7 +97,7 @@ public:
 private:
     static void ShowEndPanel(bool win);
     static void ClearNotifications();
-    engine::Routine EndPanelAfter(float delay, bool win, bool save);
+    engine::Routine EndPanelAfter(float delay, bool win, bool save, engine::Ref<PanelManager> panels, GameStatus ended);
 };
 
 }  // namespace BaseAssets

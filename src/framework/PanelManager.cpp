@@ -5,6 +5,7 @@
 #include "framework/SaveStore.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Dropdown.h"
 #include "services/AdsManager.h"
 #include "services/QVManager.h"
@@ -107,7 +108,22 @@ void PanelManager::SettingsPanel() {
     Activate(PanelType::alwaysOpen);
 }
 
-void PanelManager::ActivateDev() { Activate(PanelType::dev, true); }
+void PanelManager::ActivateDev() {
+    if (BA::developerMode) Activate(PanelType::dev, true);
+}
+
+bool PanelManager::IsShown(PanelType panelType) const {
+    for (PanelTypeHolder* panel : allPanels)
+        if (panel->panelType == panelType) return panel->gameObject().activeSelf();
+    return false;
+}
+
+// Escape is the desktop's back gesture: it closes the developer panel, else the settings panel.
+void PanelManager::OnUpdate() {
+    if (!engine::Input::GetKeyUp(engine::KeyCode::Escape)) return;
+    if (IsShown(PanelType::dev)) CloseDev();
+    else if (IsShown(PanelType::settings)) MenuPanel();
+}
 void PanelManager::CloseDev() { Activate(PanelType::dev, false); }
 void PanelManager::EarnSelected() { Earn(earnList.get()); }
 

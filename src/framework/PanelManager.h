@@ -27,6 +27,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
+    void OnUpdate() override;
 
     void MenuPanel();
     void GamePanel();
@@ -36,6 +37,7 @@ public:
     void Activate(PanelType panelType, bool activate = true);
     void DisableAll();
     void GetAllPanels();
+    bool IsShown(PanelType panelType) const;  // the first panel of that type is switched on
 
     void PlayGame();
     void ReloadScene();
@@ -45,7 +47,7 @@ public:
     void DeleteSave();
     void Earn(engine::Dropdown* dropdown);
     void EarnValue(int valueType);  // Earn with the value type given directly
-    void ActivateDev();   // opens the developer panel (from the settings panel)
+    void ActivateDev();   // opens the developer panel (from the settings panel), in developer mode only
     void CloseDev();      // closes it again
     void EarnSelected();  // Earn with the developer panel's list
 };

@@ -25,6 +25,7 @@ bool SettingsToggle::Value() const { return setting == "Haptics" ? BA::Haptics()
 void SettingsToggle::Toggle() {
     if (setting == "Haptics") BA::SetHaptics(!BA::Haptics());
     else BA::SetSounds(!BA::Sounds());
+    BA::Save();
     Show();
 }
 

@@ -1,10 +1,14 @@
 #include "framework/UpgradeButton.h"
 
+#include <cmath>
+
+#include "feedback/SoundManager.h"
 #include "framework/BA.h"
 #include "framework/UpgradeData.h"
 #include "platform/content/EventList.h"
 #include "platform/content/Registry.h"
 #include "platform/render/Sprite.h"
+#include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/QVManager.h"
@@ -56,11 +60,28 @@ void UpgradeButton::OnClick() {
     if (!data) return;
     engine::Image* rv = iconRv.get();
     if (!rv || !rv->gameObject().activeSelf()) {
+        if (!data->afford()) AnswerRefusal();
         data->LevelUp(false);
         return;
     }
     // The rewarded-video button on the icon shows the video and calls OnClickRv when it paid.
     engine::CallMethod(rv->gameObject(), "", "OnClick");
+}
+
+// A tap the store cannot honour still gets an answer: a low buzz, a failure vibration and a wobble of the icon.
+void UpgradeButton::AnswerRefusal() {
+    if (SoundManager* sounds = SoundManager::scr) sounds->PlaySound(SoundManager::SoundEffect::Refuse);
+    BA::PlayHaptic(BA::HapticTypes::Failure);
+    engine::Image* back = background.get();
+    if (!back) return;
+    shake_.Kill();
+    engine::Transform* t = &back->transform();
+    shake_ = engine::Tween::Float(0, 1, 0.35f, [t](float k) {
+                 const float degrees = 14.0f * (1 - k) * std::sin(k * 6 * glm::pi<float>());
+                 t->SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+             })
+                 .SetUpdate(true)
+                 .SetLink(back->gameObject());
 }
 
 void UpgradeButton::OnClickRv() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace engine {
 class Image;
@@ -24,6 +25,10 @@ public:
     void OnClick();
     void OnClickRv();
     void UpdateValues();
+
+private:
+    void AnswerRefusal();
+    engine::TweenHandle shake_;
 };
 
 }  // namespace BaseAssets

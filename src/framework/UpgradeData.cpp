@@ -53,15 +53,20 @@ float UpgradeData::value() const {
     return Utils::LimitDigits(startValue + CurveSum(valueIncrement, valueIncrementCurve, level, maxLevel), 3);
 }
 
+// Compared with what the spend will take: the price times the money's multiplier.
 bool UpgradeData::afford() const {
     ValueManager* values = ValueManager::Instance.get();
-    return values && values->GetCurrent(Value::Type::Money) >= cost();
+    const Value* money = values ? values->GetValue(Value::Type::Money) : nullptr;
+    return money && money->data->current >= -money->Scaled(-cost());
 }
 
 void UpgradeData::LevelUp(bool isRv) {
     if (isRv) {
         Up(true);
-        if (UpgradeManager* store = UpgradeManager::Instance.get()) store->UpdateButtons();
+        if (UpgradeManager* store = UpgradeManager::Instance.get()) {
+            store->UpdateButtons();
+            store->SavePurchase();
+        }
         return;
     }
     if (!levelReference.empty()) {
@@ -74,7 +79,10 @@ void UpgradeData::LevelUp(bool isRv) {
     }
     ValueManager::Instance->UpdateValue(Value::Type::Money, -cost(), "upgrade");
     Up(false);
-    if (UpgradeManager* store = UpgradeManager::Instance.get()) store->UpdateButtons();
+    if (UpgradeManager* store = UpgradeManager::Instance.get()) {
+        store->UpdateButtons();
+        store->SavePurchase();
+    }
 }
 
 void UpgradeData::Up(bool isRv) {

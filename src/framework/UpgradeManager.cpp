@@ -1,5 +1,6 @@
 #include "framework/UpgradeManager.h"
 
+#include "economy/ValueManager.h"
 #include "framework/BA.h"
 #include "framework/Debugger.h"
 #include "framework/UpgradeButton.h"
@@ -96,6 +97,12 @@ void UpgradeManager::UpdateButtons() {
 
 void UpgradeManager::SaveUpgrade() {
     for (UpgradeData* d : upgradeDatas) BA::SaveData.upgradeData.Set(d->saveName, d->level);
+}
+
+void UpgradeManager::SavePurchase() {
+    SaveUpgrade();
+    if (ValueManager* values = ValueManager::Instance.get()) values->RecordValues();
+    BA::Save();
 }
 
 }  // namespace BaseAssets

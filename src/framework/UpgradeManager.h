@@ -33,6 +33,8 @@ public:
     UpgradeButton* GetButton(const std::string& saveName) const;
     void UpdateButtons();
     void SaveUpgrade();
+    // Writes a purchase to the file at once: the levels and the money as it is after paying.
+    void SavePurchase();
     void ConnectUpgradeLevels(const std::string& from, const std::string& to, bool clearOldConnection);
 
 private:

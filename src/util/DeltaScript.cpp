@@ -1,5 +1,7 @@
 #include "util/DeltaScript.h"
 
+#include <algorithm>
+
 #include "platform/content/Registry.h"
 #include "platform/input/Input.h"
 #include "platform/render/Screen.h"
@@ -12,10 +14,13 @@ void DeltaScript::OnCreate() {
         return;
     }
     scr = this;
-    if (once) return;
-    once = true;
-    mulX = 720.0f / static_cast<float>(engine::Screen::width());
-    mulY = 1280.0f / static_cast<float>(engine::Screen::height());
+    FollowScreenSize();
+}
+
+// The window may be resized at any time: the multipliers follow the screen as it is now.
+void DeltaScript::FollowScreenSize() {
+    mulX = 720.0f / static_cast<float>(std::max(engine::Screen::width(), 1));
+    mulY = 1280.0f / static_cast<float>(std::max(engine::Screen::height(), 1));
 }
 
 void DeltaScript::OnDestroy() {
@@ -24,6 +29,7 @@ void DeltaScript::OnDestroy() {
 
 void DeltaScript::OnUpdate() {
     using engine::Input;
+    FollowScreenSize();
     const glm::vec2 pointer = Input::mousePosition();
     if (Input::GetMouseButtonDown(0)) {
         lastPositionX = pointer.x;

@@ -8,8 +8,7 @@ class DeltaScript : public engine::Component {
 public:
     static inline DeltaScript* scr = nullptr;
     static inline float sens = 0.01f;
-    static inline float mulX = 1, mulY = 1;  // reference pixels per screen pixel
-    static inline bool once = false;         // the multipliers are taken once per run of the program
+    static inline float mulX = 1, mulY = 1;  // reference pixels per screen pixel, as the screen is now
 
     float lastPositionX = 0, lastPositionY = 0;  // pointer position in pixels at the last frame
     float deltaX = 0, deltaY = 0;
@@ -17,4 +16,7 @@ public:
     void OnCreate() override;
     void OnUpdate() override;
     void OnDestroy() override;
+
+private:
+    void FollowScreenSize();
 };

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "economy/CurveMover.h"
@@ -6,8 +8,13 @@
 #include "economy/ValueManager.h"
 #include "economy/ValueText.h"
 #include "framework/BA.h"
+#include "framework/Defines.h"
 #include "framework/UpgradeButton.h"
 #include "framework/UpgradeManager.h"
+#include "feedback/SoundManager.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/render/Sprite.h"
+#include "platform/sdk/HapticService.h"
 #include "platform/content/Template.h"
 #include "platform/core/Engine.h"
 #include "platform/sdk/AbTest.h"
@@ -23,6 +30,9 @@ namespace {
 class Economy : public ::testing::Test {
 protected:
     void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("muzzle-economy-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        Defines::SetDataDirectory(dir_);  // purchases save the record
         BA::ResetAll();
         BA::LoadSettingsData();
         engine::AbTest::Reset();
@@ -36,7 +46,10 @@ protected:
     void TearDown() override {
         BA::ResetAll();
         engine::AbTest::Reset();
+        Defines::SetDataDirectory({});
+        std::filesystem::remove_all(dir_);
     }
+    std::filesystem::path dir_;
     Value& money() { return values->ValueList[0]; }
     engine::Engine engine;
     ValueManager* values = nullptr;
@@ -50,6 +63,32 @@ TEST_F(Economy, ChangesAreMultipliedAndSplitIntoEarnedAndSpent) {
     EXPECT_FLOAT_EQ(money().data->spend, -100);
     EXPECT_FLOAT_EQ(money().data->earned, 20);
     EXPECT_FLOAT_EQ(values->GetCurrent(static_cast<Value::Type>(3)), -1);  // no such value
+}
+
+TEST_F(Economy, AffordabilityCountsTheMultiplierTheSpendApplies) {
+    money().data->multiplier = 2;
+    money().data->current = 150;
+    UpgradeData upgrade;
+    upgrade.startCost = 100;  // takes 200
+    EXPECT_FALSE(upgrade.afford());
+    upgrade.LevelUp(false);
+    EXPECT_EQ(upgrade.level, 0);
+    EXPECT_FLOAT_EQ(money().data->current, 150);
+    money().data->current = 200;
+    upgrade.LevelUp(false);  // exactly enough
+    EXPECT_EQ(upgrade.level, 1);
+    EXPECT_FLOAT_EQ(money().data->current, 0);
+}
+
+TEST_F(Economy, EarnedAndSpentCountFromTheStartOfTheRun) {
+    money().data->current = 500;  // from earlier runs
+    values->UpdateValue(Value::Type::Money, 1000);  // the developer panel, in the menu
+    values->UpdateValue(Value::Type::Money, -100);  // a purchase
+    BA::onPlay.Invoke();
+    values->UpdateValue(Value::Type::Money, 30);
+    EXPECT_FLOAT_EQ(money().data->earned, 30);
+    EXPECT_FLOAT_EQ(money().data->spend, 0);
+    EXPECT_FLOAT_EQ(money().data->current, 1430);
 }
 
 TEST_F(Economy, ShortTexts) {
@@ -204,6 +243,53 @@ TEST_F(Economy, UnaffordableUpgradesAreOfferedByVideoOnOddLevelsOutsideTheSample
         EXPECT_EQ(rv->activeSelf(), c.video) << c.passed << "/" << c.level;
         EXPECT_EQ(cost->activeSelf(), !c.video);
     }
+}
+
+TEST_F(Economy, AnUnaffordableUpgradeLooksItAndARefusedTapIsAnswered) {
+    BA::Settings->haptics = true;
+    engine::HapticService::Get().ClearHistory();
+    engine::AudioClip buzz;
+    buzz.layers = {engine::AudioLayer()};
+    buzz.Synthesize();
+    SceneObject* soundObject = SceneObject::Create("Sounds");
+    soundObject->SetActive(false);
+    auto* sounds = soundObject->AddComponent<SoundManager>();
+    sounds->soundList = {{"Refuse", SoundManager::SoundEffect::Refuse, 1, {&buzz}, {}}};
+    soundObject->SetActive(true);
+
+    engine::Sprite back, backGrey, icon, iconGrey;
+    UpgradeData d = MakeUpgrade("Damage", 100, 50, 0);
+    d.background = &back;
+    d.backgroundCantAfford = &backGrey;
+    d.icon = &icon;
+    d.iconCantAfford = &iconGrey;
+    SceneObject* b = SceneObject::Create("Button");
+    auto* button = b->AddComponent<UpgradeButton>();
+    button->background = SceneObject::Create("back", &b->transform())->AddComponent<engine::Image>();
+    button->icon = SceneObject::Create("icon", &b->transform())->AddComponent<engine::Image>();
+    button->Init(&d);
+    money().data->current = 50;
+    button->UpdateValues();
+    EXPECT_EQ(button->background->sprite, &backGrey);
+    EXPECT_EQ(button->icon->sprite, &iconGrey);
+
+    button->OnClick();
+    EXPECT_EQ(d.level, 0);
+    EXPECT_EQ(engine::HapticService::Get().CountOf(engine::HapticType::Failure), 1);
+    EXPECT_TRUE(sounds->soundList[0].source->isPlaying());
+    engine.StepFrames(5);
+    EXPECT_NE(button->background->transform().localRotation(), glm::quat(1, 0, 0, 0));  // the icon wobbles
+    engine.StepFrames(40);
+    EXPECT_NEAR(glm::angle(button->background->transform().localRotation()), 0, 1e-3);
+
+    money().data->current = 100;
+    button->UpdateValues();
+    EXPECT_EQ(button->background->sprite, &back);
+    EXPECT_EQ(button->icon->sprite, &icon);
+    engine::HapticService::Get().ClearHistory();
+    button->OnClick();
+    EXPECT_EQ(d.level, 1);
+    EXPECT_EQ(engine::HapticService::Get().CountOf(engine::HapticType::Failure), 0);
 }
 
 }  // namespace

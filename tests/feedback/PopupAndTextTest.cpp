@@ -49,6 +49,19 @@ TEST(AnimationPopup, PopsInOverAQuarterSecondOvershootingAtTheMiddle) {
     EXPECT_EQ(popup->t, 0);
 }
 
+TEST(AnimationPopup, StartedBeforeItWasEverActiveItKeepsItsRestScale) {
+    Engine engine;
+    SceneObject* o = SceneObject::Create("Hidden badge");
+    o->SetActive(false);
+    o->transform().SetLocalScale({2, 2, 2});
+    auto* popup = o->AddComponent<AnimationPopup>();
+    popup->StartPopup(false);
+    EXPECT_EQ(ScaleX(*popup), 0);
+    o->SetActive(true);  // created now: the rest scale is still the one before the pop-up
+    engine.StepFrames(16, kFrame);
+    EXPECT_NEAR(ScaleX(*popup), 2, 1e-5);
+}
+
 TEST(AnimationPopup, AReversedPopupShrinksToTheCurveStartAndContentCurvesNeedOwnCurve) {
     Engine engine;
     SceneObject* o = SceneObject::Create("Badge");

@@ -1,17 +1,23 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "framework/BA.h"
 #include "framework/ButtonClick.h"
 #include "framework/Defines.h"
+#include "framework/DeveloperOnly.h"
 #include "framework/FadeScript.h"
 #include "framework/LevelManager.h"
 #include "framework/LevelScript.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveStore.h"
+#include "framework/SettingsToggle.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EventStream.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/sdk/HapticService.h"
 #include "platform/ui/Image.h"
@@ -137,6 +143,103 @@ TEST_F(Flow, EndPanelAfterTheSceneWasReplacedTouchesNothing) {
     delete rig;
     engine.StepFrames(60);  // the routine runs with the panel manager gone
     EXPECT_FALSE(PanelManager::manager);
+}
+
+TEST_F(Flow, EndPanelRoutineEndsWithItsScene) {
+    SceneObject* root = SceneObject::Create("Root");
+    root->AddComponent<BA>();
+    auto* old = new PanelRig({PanelType::menu, PanelType::win});
+    engine.Step(1.0 / 60);
+    BA::GameEnd(true, 0.5f, false, true);
+    engine::Destroy(old->root);
+    delete old;
+    engine.Step(1.0 / 60);
+    PanelRig next({PanelType::menu, PanelType::win});  // the next level's scene is up during the delay
+    engine.Step(1.0 / 60);
+    ASSERT_EQ(BA::gameStatus, BA::GameStatus::Start);
+    fs::remove(dir_ / "save.data");
+    engine.StepFrames(60);
+    EXPECT_TRUE(next.Shown(PanelType::menu));
+    EXPECT_FALSE(next.Shown(PanelType::win));
+    EXPECT_EQ(Saves(), 0);
+}
+
+TEST_F(Flow, AFailedSaveIsReportedAndTheNextSavePointTriesAgain) {
+    const fs::path blocked = dir_ / "not-a-folder";
+    std::ofstream(blocked) << "x";
+    Defines::SetDataDirectory(blocked);
+    std::vector<std::string> events;
+    engine::EventStream::CaptureTo(&events);
+    engine::LogCapture log;
+    BA::GamePlay();
+    BA::GameEnd(true);  // the game goes on: the level counts although the record could not be written
+    EXPECT_EQ(BA::Level(), 1);
+    EXPECT_FALSE(log.Contains("Saved"));
+    EXPECT_TRUE(log.Contains("The record was not saved"));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("\"event\":\"save_failed\",\"reason\":"), std::string::npos) << events[0];
+    Defines::SetDataDirectory(dir_);
+    BA::Save();
+    EXPECT_TRUE(log.Contains("Saved"));
+    EXPECT_EQ(SaveStore(dir_).Load().level, 1);
+    engine::EventStream::CaptureTo(nullptr);
+}
+
+TEST_F(Flow, ASwitchChangeReachesTheFileAtOnce) {
+    auto* toggle = SceneObject::Create("Switch")->AddComponent<SettingsToggle>();
+    toggle->setting = "Haptics";
+    toggle->Toggle();
+    EXPECT_FALSE(SaveStore(dir_).Load().haptics);
+    EXPECT_TRUE(SaveStore(dir_).Load().sounds);
+}
+
+TEST_F(Flow, DeveloperPanelAndDebugKeysNeedDeveloperMode) {
+    auto& input = engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
+    SceneObject::Create("Root")->AddComponent<BA>();
+    PanelRig rig({PanelType::menu, PanelType::game, PanelType::dev, PanelType::alwaysOpen});
+    rig.panels[2]->SetActive(false);  // the developer panel starts closed
+    auto* way = SceneObject::Create("Developer Button")->AddComponent<DeveloperOnly>();
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(way->gameObject().activeSelf());
+    rig.manager->ActivateDev();
+    EXPECT_FALSE(rig.Shown(PanelType::dev));
+    input.KeyTap(engine::Time::frameCount() + 1, engine::KeyCode::F);
+    engine.StepFrames(3);
+    EXPECT_EQ(BA::gameStatus, BA::GameStatus::Start);
+
+    BA::developerMode = true;
+    rig.manager->ActivateDev();
+    EXPECT_TRUE(rig.Shown(PanelType::dev));
+    input.KeyTap(engine::Time::frameCount() + 1, engine::KeyCode::F);
+    engine.StepFrames(3);
+    EXPECT_EQ(BA::gameStatus, BA::GameStatus::Playing);
+
+    BA::developerMode = false;
+    std::ofstream(dir_ / "developer") << "";
+    SceneObject::Create("Next start")->AddComponent<BA>();
+    EXPECT_TRUE(BA::developerMode);
+}
+
+TEST_F(Flow, EscapeClosesTheDeveloperPanelThenTheSettings) {
+    auto& input = engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
+    BA::developerMode = true;
+    PanelRig rig({PanelType::menu, PanelType::settings, PanelType::dev, PanelType::alwaysOpen});
+    rig.panels[2]->SetActive(false);
+    rig.manager->SettingsPanel();
+    rig.manager->ActivateDev();
+    engine.Step(1.0 / 60);
+    auto escape = [&] {
+        input.KeyTap(engine::Time::frameCount() + 1, engine::KeyCode::Escape);
+        engine.StepFrames(3);
+    };
+    escape();
+    EXPECT_FALSE(rig.Shown(PanelType::dev));
+    EXPECT_TRUE(rig.Shown(PanelType::settings));
+    escape();
+    EXPECT_FALSE(rig.Shown(PanelType::settings));
+    EXPECT_TRUE(rig.Shown(PanelType::menu));
+    escape();  // nothing left to close
+    EXPECT_TRUE(rig.Shown(PanelType::menu));
 }
 
 TEST_F(Flow, ReloadDropsTheOldSceneSubscribersAndFadesFirst) {
@@ -306,6 +409,7 @@ TEST_F(Flow, LimitsApplyOnlyInTheLimitSample) {
 namespace {
 
 TEST_F(Flow, ButtonsActOnClickOrOnHoldAndSingleClicksOnce) {
+    BA::developerMode = true;  // the probe below opens the developer panel
     SceneObject* o = SceneObject::Create("Button");
     auto* button = o->AddComponent<ButtonClick>();
     auto* target = SceneObject::Create("Target")->AddComponent<PanelManager>();

@@ -9,6 +9,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInput.h"
+#include "platform/input/WindowActivity.h"
 #include "platform/input/TouchInput.h"
 
 using namespace engine;
@@ -217,6 +218,51 @@ TEST_F(SdlFixture, FingersScaleToTheSurfaceAndKeysIgnoreRepeats) {
     engine.Step(1.0 / 60);
     EXPECT_FALSE(Input::GetKey(KeyCode::Keypad0));
     EXPECT_TRUE(sdl->quitRequested());
+}
+
+TEST_F(SdlFixture, PointersAreMeasuredFromTheGamesPictureBetweenBars) {
+    auto& wide = engine.System<InputSystem>().AddSource<SdlInputSource>(glm::ivec2(1920, 1080));
+    wide.SetGameOrigin({656, 0});  // a 608 x 1080 picture in the middle of the window
+    std::vector<InputEvent> events;
+    wide.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 656 + 100, 1080 - 200), events);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 1;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    wide.Translate(finger, events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].position, glm::vec2(100, 200));
+    EXPECT_EQ(events[1].position, glm::vec2(960 - 656, 540));
+}
+
+TEST(WindowActivity, MinimisedHiddenOrInTheBackgroundIsOffScreen) {
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    auto app = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    const struct { SDL_Event event; bool changed, onScreen; } steps[] = {
+        {window(SDL_WINDOWEVENT_MOVED), false, true},
+        {window(SDL_WINDOWEVENT_MINIMIZED), true, false},
+        {window(SDL_WINDOWEVENT_HIDDEN), false, false},
+        {window(SDL_WINDOWEVENT_RESTORED), true, true},
+        {window(SDL_WINDOWEVENT_HIDDEN), true, false},
+        {window(SDL_WINDOWEVENT_SHOWN), true, true},
+        {app(SDL_APP_DIDENTERBACKGROUND), true, false},
+        {app(SDL_APP_DIDENTERFOREGROUND), true, true},
+    };
+    WindowActivity activity;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        EXPECT_EQ(activity.Follow(steps[i].event), steps[i].changed) << "step " << i;
+        EXPECT_EQ(activity.onScreen(), steps[i].onScreen) << "step " << i;
+    }
 }
 
 TEST(SdlScancodes, MapToKeyCodes) {

@@ -8,13 +8,19 @@
 #include "framework/Defines.h"
 #include "framework/PanelManager.h"
 #include "framework/SaveStore.h"
+#include "framework/UpgradeButton.h"
 #include "framework/UpgradeManager.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/sdk/AbTest.h"
+#include "platform/sdk/AdMediation.h"
+#include "services/AdsManager.h"
 #include "platform/ui/RectTransform.h"
 
 using namespace BaseAssets;
@@ -71,6 +77,13 @@ private:
     engine::ScriptedInput& input_;
 };
 
+std::string Caption(const std::string& path) {
+    engine::SceneObject* canvas = engine::Engine::Get().FindObject("Canvas");
+    engine::Transform* t = canvas ? canvas->transform().Find(path) : nullptr;
+    engine::Text* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+    return text ? text->text : "(no text at " + path + ")";
+}
+
 float Money() { return ValueManager::Instance->GetCurrent(Value::Type::Money); }
 int DamageLevel() {
     UpgradeData* damage = nullptr;
@@ -86,6 +99,7 @@ TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
     float moneyAfterRun = 0;
     {
         Player player;
+        BA::developerMode = true;
         ASSERT_TRUE(player.InMenu());
         EXPECT_EQ(BA::Level(), 0);
         EXPECT_EQ(Money(), 0);
@@ -111,6 +125,9 @@ TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
             return win && win->activeInHierarchy();
         }));
         moneyAfterRun = Money();
+        EXPECT_EQ(Caption("Panels/Win/Card/Earned"), "0");  // the developer's 1000 came in the menu, not in the run
+        EXPECT_EQ(Caption("Panels/Win/Card/Sub"), "LEVEL COMPLETE");
+        EXPECT_EQ(Caption("Panels/Lose/Card/Sub"), "LEVEL FAILED");
         player.Tap("Panels/Win/Continue");
         ASSERT_TRUE(player.RunUntil([] { return BA::gameStatus == BA::GameStatus::Load; }, 10));
         ASSERT_TRUE(player.InMenu());  // the level scene again, now for level 2
@@ -123,6 +140,105 @@ TEST(GameFlowRun, BuyPlayWinReloadAndFindItAllAgainAfterARestart) {
         EXPECT_EQ(BA::Level(), 1);
         EXPECT_EQ(Money(), moneyAfterRun);
         EXPECT_EQ(DamageLevel(), 1);
+    }
+    Defines::SetDataDirectory({});
+    engine::AbTest::Reset();
+    fs::remove_all(dir);
+}
+
+engine::Rect ScreenRect(engine::SceneObject& o) {
+    glm::vec3 c[4];
+    o.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return engine::Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST(GameFlowRun, TheAdsCloseControlIsClearOfTheGamesControls) {
+    const fs::path dir = fs::temp_directory_path() / ("muzzle-ad-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Defines::SetDataDirectory(dir);
+    {
+        Player player;
+        engine::AdMediation::Get().SetPresentation(engine::AdPresentation::Overlay);  // as in a window
+        ASSERT_TRUE(player.InMenu());
+        auto* ads = Quorvex::GameUtils::AdsManager::Get();
+        ASSERT_TRUE(ads);
+        ASSERT_TRUE(player.RunUntil([ads] { return ads->IsRvReady(); }, 1800));
+        ASSERT_TRUE(ads->ShowRewarded([](bool) {}));
+        ASSERT_TRUE(player.RunUntil([] { return engine::AdMediation::Get().fullScreenOverlay() != nullptr; }, 120));
+        engine::Transform* close = engine::AdMediation::Get().fullScreenOverlay()->transform().Find("Close");
+        ASSERT_TRUE(close);
+        const engine::Rect closeRect = ScreenRect(close->gameObject());
+        engine::SceneObject* canvas = engine::Engine::Get().FindObject("Canvas");
+        for (const char* path : {"Panels/Stats/Money", "Panels/Menu/Settings Button", "Panels/Menu/Level Text",
+                                 "Panels/Menu/Play Button", "Panels/Menu/Upgrade Store", "Panels/Win/Continue"}) {
+            engine::Transform* t = canvas->transform().Find(path);
+            ASSERT_TRUE(t) << path;
+            EXPECT_FALSE(Overlap(closeRect, ScreenRect(t->gameObject()))) << path;
+        }
+    }
+    Defines::SetDataDirectory({});
+    fs::remove_all(dir);
+}
+
+TEST(GameFlowRun, DeletingTheSaveAsksFirst) {
+    const fs::path dir = fs::temp_directory_path() / ("muzzle-delete-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Defines::SetDataDirectory(dir);
+    {
+        Player player;
+        BA::developerMode = true;
+        ASSERT_TRUE(player.InMenu());
+        BA::SetLevel(3);
+        BA::Save();
+        player.Tap("Panels/Menu/Settings Button");
+        player.Tap("Panels/Settings/Card/Developer");
+        player.Tap("Panels/Dev/Card/Delete Save");
+        EXPECT_EQ(SaveStore(dir).Load().level, 3);
+        player.Tap("Panels/Dev/Card/Confirm Delete/Box/Cancel");
+        EXPECT_EQ(SaveStore(dir).Load().level, 3);
+        EXPECT_EQ(BA::gameStatus, BA::GameStatus::Start);
+        player.Tap("Panels/Dev/Card/Delete Save");
+        player.Tap("Panels/Dev/Card/Confirm Delete/Box/Delete");
+        EXPECT_EQ(SaveStore(dir).Load().level, 0);
+        EXPECT_EQ(BA::gameStatus, BA::GameStatus::Load);
+    }
+    Defines::SetDataDirectory({});
+    fs::remove_all(dir);
+}
+
+TEST(GameFlowRun, PurchasesAndSwitchesInTheMenuReachTheFileAtOnce) {
+    const fs::path dir = fs::temp_directory_path() / ("muzzle-menu-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    Defines::SetDataDirectory(dir);
+    engine::AbTest::Reset();
+    engine::AbTest::SetOverride("Limit=no");
+    {
+        Player player;
+        ASSERT_TRUE(player.InMenu());
+        UpgradeButton* store = UpgradeManager::Instance->GetButton("Damage");
+        ASSERT_TRUE(store && store->data);
+        EXPECT_EQ(store->background->sprite, store->data->backgroundCantAfford);  // no money yet: greyed out
+        EXPECT_NE(store->data->backgroundCantAfford->color, store->data->background->color);
+        EXPECT_NE(store->data->iconCantAfford->color, store->data->icon->color);
+
+        ValueManager::Instance->UpdateValue(Value::Type::Money, 1000);
+        store->UpdateValues();
+        EXPECT_EQ(store->background->sprite, store->data->background);
+        player.Tap("Panels/Menu/Upgrade Store/Buttons/Upgrade Button");
+        ASSERT_EQ(DamageLevel(), 1);
+        const SaveData bought = SaveStore(dir).Load();  // the window may close now: nothing is lost
+        ASSERT_TRUE(bought.upgradeData.Find("Damage"));
+        EXPECT_EQ(*bought.upgradeData.Find("Damage"), 1);
+        ASSERT_TRUE(bought.gameValues.Find(Value::Type::Money));
+        EXPECT_FLOAT_EQ((*bought.gameValues.Find(Value::Type::Money))->current, 900);
+
+        player.Tap("Panels/Menu/Settings Button");
+        player.Tap("Panels/Settings/Card/Sound/Switch");
+        EXPECT_FALSE(SaveStore(dir).Load().sounds);
     }
     Defines::SetDataDirectory({});
     engine::AbTest::Reset();

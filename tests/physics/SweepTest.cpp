@@ -67,6 +67,7 @@ TEST_P(SweepAccuracyTest, ReportsAContactExactlyWhenSomePointOfThePathOverlaps) 
 
     SceneObject* bullet = Sphere("bullet", c.from, c.radius, true, Body::Kinematic);
     Record(bullet, "B");
+    Step();
     bullet->transform().SetPosition(c.to);
     Step();
     EXPECT_EQ(!events.empty(), overlapsSomewhere) << c.name;

@@ -148,3 +148,55 @@ TEST_F(GLDemo, ScreenshotsAreWrittenAsPng) {
     stbi_image_free(data);
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
 }
+
+TEST(ScreenFit, APortraitPictureKeepsItsShapeInAnyWindow) {
+    const float narrowest = 9.0f / 21.0f, widest = 9.0f / 16.0f;
+    const struct { int w, h; Rect area; } cases[] = {
+        {720, 1280, Rect(0, 0, 720, 1280)},     // 9:16 fills
+        {600, 1280, Rect(0, 0, 600, 1280)},     // between the bounds fills
+        {1920, 1080, Rect(656, 0, 608, 1080)},  // landscape: bars beside
+        {540, 1400, Rect(0, 70, 540, 1260)},    // narrower than 9:21: bars above and below
+        {1, 1, Rect(0, 0, 1, 1)},
+    };
+    for (const auto& c : cases) {
+        const Rect area = Screen::FitAspect(c.w, c.h, narrowest, widest);
+        EXPECT_EQ(area.x, c.area.x) << c.w << "x" << c.h;
+        EXPECT_EQ(area.y, c.area.y) << c.w << "x" << c.h;
+        EXPECT_EQ(area.width, c.area.width) << c.w << "x" << c.h;
+        EXPECT_EQ(area.height, c.area.height) << c.w << "x" << c.h;
+    }
+    EXPECT_EQ(Screen::FitAspect(1920, 1080, 0, 0).width, 1920);  // no bounds: the whole surface
+}
+
+TEST(ScreenFit, AWideWindowDrawsThePictureBetweenBlackBars) {
+    WindowOptions options;
+    options.visible = false;
+    options.vsync = false;
+    options.width = 400;
+    options.height = 300;
+    options.minAspect = 9.0f / 21.0f;
+    options.maxAspect = 9.0f / 16.0f;
+    Window window;
+    ASSERT_TRUE(window.Open(options)) << "no GL context";
+    {
+        Engine engine;
+        RenderSystem::Get().SetDevice(std::make_unique<GLDevice>());
+        EXPECT_EQ(Screen::width(), 169);
+        EXPECT_EQ(Screen::height(), 300);
+        EXPECT_EQ(Screen::originX(), 115);
+        auto* camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+        camera->clearFlags = CameraClearFlags::SolidColor;
+        camera->backgroundColor = Color(1, 0, 0);
+        engine.Step(1.0 / 60);
+        Screen::SetOrigin(0, 0);  // read the whole surface, bars included
+        Screen::SetSize(400, 300);
+        std::vector<uint8_t> pixels;
+        ASSERT_TRUE(RenderSystem::Get().device().ReadPixels(400, 300, pixels));
+        auto red = [&](int x) { return pixels[(150 * 400 + static_cast<size_t>(x)) * 4]; };
+        EXPECT_LT(red(50), 10);    // left bar
+        EXPECT_GT(red(200), 240);  // the picture
+        EXPECT_LT(red(350), 10);   // right bar
+    }
+    window.Close();
+    Screen::SetSize(720, 1280);
+}

@@ -20,7 +20,6 @@ public:
     RunnerRig() : finger(engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>()) {
         engine::Screen::SetSize(720, 1280);
         DeltaScript::scr = nullptr;
-        DeltaScript::once = false;
         engine::SceneObject::Create("Drag Input")->AddComponent<DeltaScript>();
         runner = engine::SceneObject::Create("Runner");
         movement = runner->AddComponent<SlideMovement>();

@@ -212,9 +212,9 @@ struct Overlay : Mediation {
         Screen::SetSize(720, 1280);
         Screen::ClearSafeArea();
     }
-    // The close control sits at the top right: 110 and 80 canvas units in from the corner.
+    // The close control sits at the top right: 95 and 165 canvas units in from the corner.
     void TapClose() {
-        const glm::vec2 at{720 - 110, 1280 - 80};
+        const glm::vec2 at{720 - 95, 1280 - 165};
         input.Press(Time::frameCount() + 1, at).Release(Time::frameCount() + 2, at);
         Run(3.0f / 60);
     }

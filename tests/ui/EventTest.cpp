@@ -5,12 +5,12 @@
 #include "UIFixture.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PointerRaycaster.h"
 #include "platform/ui/Slider.h"
 
 using namespace engine;
@@ -52,13 +52,6 @@ struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerCli
     }
     void OnEndDrag(PointerEventData&) override { log.push_back("end"); }
 };
-
-SceneObject* gHit = nullptr;
-bool FakeRaycast(const Ray&, float, uint32_t, PointerHit& hit) {
-    hit.object = gHit;
-    hit.distance = 5;
-    return gHit != nullptr;
-}
 }  // namespace
 
 TEST(EventSystem, AClickIsAPressAndReleaseOverTheSameControl) {
@@ -130,9 +123,9 @@ TEST(EventSystem, WithoutAnInterfaceHitThePointerGoesTo3DObjects) {
     cam->SetTag("MainCamera");
     cam->AddComponent<Camera>();
     SceneObject* ammo = SceneObject::Create("ammo");
+    ammo->transform().SetPosition(cam->transform().position() + cam->transform().forward() * 5.0f);
+    ammo->AddComponent<BoxCollider>()->size = {50, 50, 1};  // fills the view
     auto* recorder = ammo->AddComponent<Recorder>();
-    gHit = ammo;
-    PointerRaycaster::Set(&FakeRaycast);
     ui.input.Press(ui.frame, At(0, -400)).Release(ui.frame + 2, At(0, -400));
     ui.Run(3);
     EXPECT_EQ(recorder->log, (std::vector<std::string>{"down", "begin", "drag", "up", "click", "end"}));
@@ -145,8 +138,6 @@ TEST(EventSystem, WithoutAnInterfaceHitThePointerGoesTo3DObjects) {
     ui.Tap(At(0, -400));
     EXPECT_TRUE(recorder->log.empty());
     EXPECT_EQ(clicks, 1);
-    PointerRaycaster::Set(nullptr);
-    gHit = nullptr;
 }
 
 TEST(EventSystem, TwoFingersPressDifferentControls) {

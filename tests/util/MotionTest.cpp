@@ -180,7 +180,6 @@ struct DeltaScriptFixture : ::testing::Test {
     Engine engine;
     ScriptedInput& script = engine.System<InputSystem>().AddSource<ScriptedInput>();
     void SetUp() override {
-        DeltaScript::once = false;
         Screen::SetSize(360, 640);
     }
     void TearDown() override { Screen::SetSize(720, 1280); }
@@ -209,6 +208,19 @@ TEST_F(DeltaScriptFixture, DragDeltaIsMeasuredAgainstTheReferenceScreen) {
     SceneObject::Destroy(&delta->gameObject());
     engine.Step(1.0 / 60);
     EXPECT_EQ(DeltaScript::scr, nullptr);
+}
+
+TEST_F(DeltaScriptFixture, AResizedWindowKeepsTheDragInReferenceUnits) {
+    auto* delta = SceneObject::Create("delta")->AddComponent<DeltaScript>();
+    engine.Step(1.0 / 60);
+    Screen::SetSize(720, 1280);  // the window grew after the drag helper came up
+    script.Press(3, {100, 300}).Move(4, {172, 300}).Release(6);
+    float dragged = 0;
+    for (int i = 0; i < 4; ++i) {
+        engine.Step(1.0 / 60);
+        dragged += delta->deltaX;
+    }
+    EXPECT_FLOAT_EQ(dragged, 0.72f);  // a tenth of the width, whatever the size was at the start
 }
 
 TEST(UtilRegistration, ComponentsReadTheirFieldsFromContent) {

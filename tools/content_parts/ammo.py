@@ -62,7 +62,7 @@ def canvas(side):
     """The value beside the round, on the outer side: its near edge at text_offset."""
     width = 100
     x = side * (SIZES["text_offset"] + width / 2 * 0.01)
-    return obj("Canvas", [{"type": "RectTransform", "sizeDelta": [width, 50]}, {"type": "Canvas", "renderMode": "WorldSpace"}],
+    return obj("Value Canvas", [{"type": "RectTransform", "sizeDelta": [width, 50]}, {"type": "Canvas", "renderMode": "WorldSpace"}],
                [value_text("Value", side), value_text("Placement Value", side, active=False)],
                position=[round(x, 3), 0.05, 0], rotation=[SIZES["text_tilt"], 0, 0], scale=[0.01, 0.01, 0.01])
 
@@ -70,8 +70,8 @@ def canvas(side):
 def entry(e, side):
     """Entry e of the magazine, seated in holder e."""
     here = f"Feed/Holder {e}/Ammo {e}"
-    ammo = {"type": "Ammo", "_value": START_VALUES[e % LIVE], "canvas": f"{here}/Canvas",
-            "_textMesh": f"{here}/Canvas/Value", "_textMesh1": f"{here}/Canvas/Placement Value"}
+    ammo = {"type": "Ammo", "_value": START_VALUES[e % LIVE], "canvas": f"{here}/Value Canvas",
+            "_textMesh": f"{here}/Value Canvas/Value", "_textMesh1": f"{here}/Value Canvas/Placement Value"}
     if e >= LIVE:
         live = e % LIVE
         ammo.update({"imitate": True, "imitationTarget": f"Feed/Holder {live}/Ammo {live}"})

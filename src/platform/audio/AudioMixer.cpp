@@ -38,6 +38,10 @@ bool AudioMixer::OpenDevice() {
     return true;
 }
 
+void AudioMixer::SetPaused(bool paused) {
+    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioMixer::CloseDevice() {
     if (!device_) return;
     SDL_CloseAudioDevice(device_);

@@ -30,6 +30,8 @@ public:
     bool OpenDevice();
     void CloseDevice();
     bool deviceOpen() const { return device_ != 0; }
+    // Silences the device at once (what is queued waits) while the game is off screen.
+    void SetPaused(bool paused);
 
     // Starts a voice; when all are busy the oldest is cut off. `volume` multiplies the source's.
     VoiceId Start(const std::shared_ptr<const std::vector<float>>& samples, AudioSource* source, float volume,

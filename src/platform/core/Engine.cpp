@@ -155,6 +155,7 @@ void Engine::Step(double frameSeconds) {
 void Engine::RunFixedStep() {
     Time::fixedTime_ += Time::fixedDeltaTime_;
     Time::inFixedStep_ = true;
+    ForEachSystem(&Subsystem::OnFixedStepBegin);
     RunList(kFixed);
     ForEachSystem(&Subsystem::OnFixedStep);
     ResumeRoutines(RoutineWait::Kind::FixedStep);

@@ -8,6 +8,7 @@ class Subsystem {
 public:
     virtual ~Subsystem() = default;
     virtual void OnInput() {}
+    virtual void OnFixedStepBegin() {}  // before the OnFixedUpdates of a fixed step
     virtual void OnFixedStep() {}   // after every OnFixedUpdate of the step
     virtual void OnPointer() {}
     virtual void OnAnimate() {}     // after routines, before OnLateUpdate

@@ -54,7 +54,8 @@ glm::vec2 SdlInputSource::MouseToSurface(int x, int y) const {
         SDL_GetWindowSize(window_, &w, &h);
         if (w > 0 && h > 0) window = glm::vec2(w, h);
     }
-    return {static_cast<float>(x) * surface.x / window.x, (window.y - static_cast<float>(y)) * surface.y / window.y};
+    return glm::vec2(static_cast<float>(x) * surface.x / window.x, (window.y - static_cast<float>(y)) * surface.y / window.y) -
+           origin_;
 }
 
 namespace {
@@ -95,7 +96,7 @@ void SdlInputSource::Translate(const SDL_Event& event, std::vector<InputEvent>& 
                      : event.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                   : InputEvent::Type::PointerMove;
             e.pointer = static_cast<int64_t>(event.tfinger.fingerId);
-            e.position = {event.tfinger.x * surface.x, (1.0f - event.tfinger.y) * surface.y};
+            e.position = glm::vec2(event.tfinger.x * surface.x, (1.0f - event.tfinger.y) * surface.y) - origin_;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:

@@ -8,8 +8,8 @@ union SDL_Event;
 
 namespace engine {
 
-// Input from SDL: mouse, touch fingers and keyboard, in the pixels of the window's drawing surface (the
-// size the front end gives Screen) with the origin turned to the bottom-left corner. The mouse events SDL
+// Input from SDL: mouse, touch fingers and keyboard, in the pixels of the window's drawing surface with the
+// origin turned to the bottom-left corner of the game's picture. The mouse events SDL
 // makes up from touches, and the touches it makes up from the mouse, are dropped, so each real contact
 // counts once.
 class SdlInputSource : public InputSource {
@@ -24,6 +24,10 @@ public:
     // feed their events through here.
     void Translate(const SDL_Event& event, std::vector<InputEvent>& out);
 
+    // Where the game's picture starts in the drawing surface (pixels from the lower left): pointer positions
+    // are measured from there, so a picture with bars beside it gets the positions it draws at.
+    void SetGameOrigin(glm::vec2 origin) { origin_ = origin; }
+
     bool quitRequested() const { return quitRequested_; }
     std::function<void(const SDL_Event&)> onOtherEvent;
 
@@ -34,6 +38,7 @@ private:
     glm::vec2 MouseToSurface(int x, int y) const;
     SDL_Window* window_ = nullptr;
     glm::ivec2 surface_{720, 1280};
+    glm::vec2 origin_{0, 0};
     bool quitRequested_ = false;
 };
 

@@ -28,7 +28,10 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnTransformParentChanged() {
-    if (detail::World* world = detail::World::Current()) world->MarkDirty(*this);
+    if (detail::World* world = detail::World::Current()) {
+        world->MarkDirty(*this);
+        world->Place(*this);
+    }
 }
 
 ENGINE_COMPONENT(Collider, "Collider") { t.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center); }

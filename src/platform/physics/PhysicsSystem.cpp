@@ -1,5 +1,4 @@
 #include "platform/physics/PhysicsSystem.h"
-#include "platform/ui/PointerRaycaster.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
@@ -17,23 +16,10 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 Transform* RaycastHit::transform() const { return collider ? &collider->transform() : nullptr; }
 SceneObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 
-namespace {
-// The interface's pointer asks physics for the collider under a finger that no interface element took.
-bool PointerRayThroughPhysics(const Ray& ray, float maxDistance, uint32_t layerMask, PointerHit& out) {
-    PhysicsSystem* physics = Engine::Exists() ? Engine::Get().FindSystem<PhysicsSystem>() : nullptr;
-    RaycastHit hit;
-    if (!physics || !physics->PointerRaycast(ray.origin, ray.direction, maxDistance, layerMask, hit)) return false;
-    out.object = hit.gameObject();
-    out.point = hit.point;
-    out.distance = hit.distance;
-    return out.object != nullptr;
-}
-}  // namespace
-
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<detail::World>()) {
-    PointerRaycaster::Set(&PointerRayThroughPhysics);
-}
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<detail::World>()) {}
 PhysicsSystem::~PhysicsSystem() = default;
+
+void PhysicsSystem::OnFixedStepBegin() { world_->TakePlacements(); }
 
 void PhysicsSystem::OnFixedStep() {
     world_->SetUnloading(false);

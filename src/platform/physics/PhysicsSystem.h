@@ -29,13 +29,14 @@ class World;
 // Contact rules: a pair whose layers collide reports trigger contacts when one of the two is a trigger and
 // at least one has a Rigidbody (kinematic counts); two solid colliders report collisions when at least one
 // body is dynamic. Disabling, deactivating or destroying a collider while it touches something delivers the
-// exits at once. Kinematic bodies that move further in a step than their own size are swept, so they
-// report what they passed through.
+// exits at once. Kinematic bodies that move further in a step than half their size are swept, so they
+// report what they passed through; a placement (enabling, re-parenting, Rigidbody::Teleport) sweeps nothing.
 class PhysicsSystem : public Subsystem {
 public:
     PhysicsSystem();
     ~PhysicsSystem() override;
 
+    void OnFixedStepBegin() override;
     void OnFixedStep() override;
     void OnSceneUnloading() override;
     void OnEndFrame() override;

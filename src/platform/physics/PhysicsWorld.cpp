@@ -202,8 +202,9 @@ void World::AddCollider(Collider& c) {
     s.registered = true;
     s.dirty = true;
     s.slot = TakeSlot(colliders_, freeColliderSlots_, &c);
-    s.previous = ColliderFrame(c);  // a mover's first step sweeps from where it was enabled
+    s.placed = true;
     s.fresh = true;
+    placementsPending_ = true;
     structureDirty_ = true;
     unloading_ = false;
 }
@@ -222,6 +223,37 @@ void World::MarkDirty(Collider& c) {
     if (!c.state_ || !c.state_->registered) return;
     c.state_->dirty = true;
     structureDirty_ = true;
+}
+
+void World::Place(Collider& c) {
+    if (!c.state_ || !c.state_->registered) return;
+    c.state_->placed = c.state_->fresh = true;  // awake for its first step there, so its pairs are tested
+    placementsPending_ = true;
+}
+
+void World::Place(Rigidbody& rb) {
+    if (!rb.state_ || !rb.state_->registered) return;
+    rb.state_->placed = rb.state_->fresh = true;
+    for (Collider* c : rb.state_->followers) c->state_->placed = c->state_->fresh = true;
+    placementsPending_ = true;
+}
+
+// At the start of a fixed step, before the OnFixedUpdates move anything: where placed movers start from.
+void World::TakePlacements() {
+    if (!placementsPending_) return;
+    placementsPending_ = false;
+    for (Collider* c : colliders_) {
+        if (!c || !c->state_->placed) continue;
+        c->state_->previous = ColliderFrame(*c);
+        c->state_->placed = false;
+        if (!c->isTrigger)  // a solid part places its body with it
+            if (Rigidbody* rb = FindBodyFor(*c)) rb->state_->placed = rb->state_->fresh = true;
+    }
+    for (Rigidbody* rb : bodies_) {
+        if (!rb || !rb->state_->placed) continue;
+        rb->state_->previous = FrameOf(rb->transform()) * rb->state_->comLocal;
+        rb->state_->placed = false;
+    }
 }
 
 Rigidbody* World::FindBodyFor(const Collider& c) const {
@@ -249,6 +281,8 @@ void World::AddBody(Rigidbody& rb) {
     b.shapeDirty = true;
     b.version = 0;
     b.fresh = true;
+    b.placed = true;
+    placementsPending_ = true;
     structureDirty_ = true;
     unloading_ = false;
     // Colliders below may belong to this body from now on.
@@ -347,6 +381,7 @@ void World::Build(Collider& c) {
 
 void World::RebuildBodyShape(Rigidbody& rb) {
     BodyState& b = *rb.state_;
+    const btTransform objectAtPrevious = b.previous * b.comLocal.inverse();  // kept across the new centre
     RemoveFromWorld(rb);
     b.shapeDirty = false;
     b.comLocal.setIdentity();
@@ -387,7 +422,7 @@ void World::RebuildBodyShape(Rigidbody& rb) {
     b.body->setCollisionShape(shape);
     b.version = 0;  // place the body again
     b.fresh = true;
-    b.previous = FrameOf(rb.transform()) * b.comLocal;
+    b.previous = objectAtPrevious * b.comLocal;
     ApplySettings(rb, true);
 }
 
@@ -514,6 +549,7 @@ void World::SyncCollider(Collider& c, bool forStep) {
             if (!forStep) dynamics_->updateSingleAabb(s.object.get());
         }
         if (forStep) {
+            if (s.placed) s.previous = s.object->getWorldTransform();  // placed during this fixed phase
             MarkStepMotion(*s.object, s.previous, s.fresh, s.kinematicMover, s.sweepSize);
             s.fresh = false;
         }
@@ -524,6 +560,10 @@ void World::SyncCollider(Collider& c, bool forStep) {
             s.local = local;
             s.body->state_->shapeDirty = true;
         }
+    }
+    if (forStep && s.placed) {
+        if (!s.object && s.body) s.body->state_->placed = s.body->state_->fresh = true;
+        s.placed = false;
     }
 }
 
@@ -542,6 +582,8 @@ void World::FollowTransform(Rigidbody& rb, bool forStep) {
         if (!forStep && b.inWorld) dynamics_->updateSingleAabb(&body);
     }
     if (forStep) {
+        if (b.placed) b.previous = body.getWorldTransform();  // placed during this fixed phase
+        b.placed = false;
         if (b.inWorld && b.kinematic) MarkStepMotion(body, b.previous, b.fresh, true, b.sweepSize);
         b.velocityBefore = body.getLinearVelocity();
         b.fresh = false;
@@ -555,6 +597,8 @@ void World::MarkStepMotion(btCollisionObject& object, btTransform& previous, boo
     const bool moved = fresh || now.getOrigin() != previous.getOrigin() || !(now.getBasis() == previous.getBasis());
     if (moved) {
         if (object.getActivationState() != ACTIVE_TAG) object.setActivationState(ACTIVE_TAG);
+        // Bullet gives a kinematic body the velocity from this frame to its world transform: this step's motion.
+        if (auto* body = btRigidBody::upcast(&object)) body->setInterpolationWorldTransform(previous);
         const float reach = 0.5f * sweepSize;
         if (kinematicMover && reach > 0 && (now.getOrigin() - previous.getOrigin()).length2() > reach * reach) {
             swept_.push_back({&object, previous});

@@ -46,6 +46,7 @@ struct ColliderState {
     std::unique_ptr<btCollisionObject> object;  // static solids and all triggers have their own
     btTransform local = btTransform::getIdentity();  // solid parts: placement in the body's object frame
     btTransform previous = btTransform::getIdentity();  // own objects: placement at the previous step
+    bool placed = true;  // put there anew: the next step starts from where it is when that step begins
     bool fresh = true;  // built since the last step
     bool kinematicMover = false;  // moves with a kinematic body: swept when it goes far in a step
     float sweepSize = 0;
@@ -72,7 +73,8 @@ struct BodyState {
     bool hasMovePosition = false, hasMoveRotation = false;
     glm::vec3 movePosition{0};
     glm::quat moveRotation{1, 0, 0, 0};
-    btTransform previous = btTransform::getIdentity();
+    btTransform previous = btTransform::getIdentity();  // the Bullet body's frame at the previous step
+    bool placed = true;  // as ColliderState::placed
     btVector3 velocityBefore{0, 0, 0};  // at the start of the last step, before contacts were solved
     float sweepSize = 0;
 };
@@ -120,6 +122,11 @@ public:
     void AddCollider(Collider& c);
     void RemoveCollider(Collider& c);
     void MarkDirty(Collider& c);
+    // Placements: the mover starts its next step where it is when that step begins (TakePlacements), or
+    // where it is at the step when it was placed during the fixed phase; only later motion is swept.
+    void Place(Collider& c);
+    void Place(Rigidbody& rb);
+    void TakePlacements();
     void AddBody(Rigidbody& rb);
     void RemoveBody(Rigidbody& rb);
     // Brings one body up to date before a force or velocity change.
@@ -202,6 +209,7 @@ private:
     uint32_t matrix_[32];
     bool matrixChanged_ = false;
     bool structureDirty_ = false;  // something waits for Build or a shape rebuild
+    bool placementsPending_ = false;
     bool unloading_ = false;
     glm::vec3 gravity_{0, -9.81f, 0};
     std::vector<Collider*> colliders_;

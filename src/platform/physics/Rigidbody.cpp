@@ -24,6 +24,10 @@ void Rigidbody::OnDisable() {
     if (detail::World* world = detail::World::Current()) world->RemoveBody(*this);
 }
 
+void Rigidbody::OnTransformParentChanged() {
+    if (detail::World* world = detail::World::Current()) world->Place(*this);
+}
+
 btRigidBody* Rigidbody::DynamicBody() {
     if (!state_ || !state_->registered) return nullptr;
     if (detail::World* world = detail::World::Current()) world->Prepare(*this);
@@ -120,6 +124,15 @@ void Rigidbody::MoveRotation(const glm::quat& rotation) {
     if (!state_ || !state_->registered) return;
     state_->hasMoveRotation = true;
     state_->moveRotation = rotation;
+}
+
+void Rigidbody::Teleport(const glm::vec3& position) { Teleport(position, transform().rotation()); }
+
+void Rigidbody::Teleport(const glm::vec3& position, const glm::quat& rotation) {
+    transform().SetPositionAndRotation(position, rotation);
+    if (!state_ || !state_->registered) return;  // placed when it is enabled
+    state_->hasMovePosition = state_->hasMoveRotation = false;
+    if (detail::World* world = detail::World::Current()) world->Place(*this);
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -49,12 +49,17 @@ public:
     // Moves the body at the next physics step (kinematic bodies sweep there and push what they meet).
     void MovePosition(const glm::vec3& position);
     void MoveRotation(const glm::quat& rotation);
+    // Puts the body there now, as a placement: the next step starts from there, so it sweeps nothing on the
+    // way and pushes nothing. Drops a MovePosition/MoveRotation not yet done.
+    void Teleport(const glm::vec3& position);
+    void Teleport(const glm::vec3& position, const glm::quat& rotation);
 
     bool IsSleeping() const;
     void WakeUp();
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnTransformParentChanged() override;
 
 private:
     friend class detail::World;

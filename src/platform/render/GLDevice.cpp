@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Screen.h"
 #include "platform/render/Texture.h"
 #include "platform/render/UIAtlas.h"
 
@@ -407,18 +408,19 @@ GLDevice::~GLDevice() {
 void GLDevice::BeginFrame(int width, int height) {
     s_->width = width;
     s_->height = height;
-    glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the whole surface: bars beside the picture stay black
+    glViewport(Screen::originX(), Screen::originY(), width, height);
 }
 
 void GLDevice::BeginCamera(const CameraPass& pass) {
     const Rect& r = pass.viewport;
-    glViewport(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+    const GLint x = static_cast<GLint>(r.x) + Screen::originX(), y = static_cast<GLint>(r.y) + Screen::originY();
+    glViewport(x, y, static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(r.x), static_cast<GLint>(r.y), static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
+    glScissor(x, y, static_cast<GLsizei>(r.width), static_cast<GLsizei>(r.height));
     GLbitfield clear = 0;
     switch (pass.clearFlags) {
         case CameraClearFlags::Skybox:
@@ -561,7 +563,7 @@ bool GLDevice::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0) return false;
     std::vector<uint8_t> raw(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(Screen::originX(), Screen::originY(), width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
     rgba.resize(raw.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)

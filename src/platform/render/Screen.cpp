@@ -1,6 +1,7 @@
 #include "platform/render/Screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -16,6 +17,15 @@ Rect Screen::safeArea() {
 void Screen::SetSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);
+}
+
+Rect Screen::FitAspect(int width, int height, float minAspect, float maxAspect) {
+    float w = static_cast<float>(std::max(1, width)), h = static_cast<float>(std::max(1, height));
+    const float aspect = w / h;
+    if (maxAspect > 0 && aspect > maxAspect) w = std::round(h * maxAspect);
+    else if (minAspect > 0 && aspect < minAspect) h = std::round(w / minAspect);
+    return Rect(std::floor((static_cast<float>(std::max(1, width)) - w) / 2),
+                std::floor((static_cast<float>(std::max(1, height)) - h) / 2), w, h);
 }
 
 void Screen::SetSafeArea(const Rect& area) {

@@ -30,7 +30,8 @@ ENGINE_ASSET(Sprite, "Sprite") {
         .Field("texture", &Sprite::texture)
         .Field("textureRect", &Sprite::textureRect)
         .Field("border", &Sprite::border)
-        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit);
+        .Field("pixelsPerUnit", &Sprite::pixelsPerUnit)
+        .Field("color", &Sprite::color);
 }
 
 namespace {

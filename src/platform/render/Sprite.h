@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/content/Asset.h"
+#include "platform/core/Math.h"
 #include "platform/render/AssetPtr.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Texture.h"
@@ -21,6 +22,7 @@ public:
     Rect textureRect;           // pixels of `texture`; empty: all of it
     glm::vec4 border{0};        // slicing borders in pixels: left, bottom, right, top
     float pixelsPerUnit = 100;
+    Color color = Color::White();  // the picture's own colour, multiplied with the image's (a greyed-out variant)
 
     void OnLoaded() override;
 

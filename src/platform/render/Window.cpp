@@ -56,6 +56,8 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.msaa > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.msaa);
 
+    minAspect_ = options.minAspect;
+    maxAspect_ = options.maxAspect;
     int width = options.width, height = options.height;
     if (options.fitToDisplay && options.visible) {
         SDL_Rect usable;
@@ -100,7 +102,9 @@ void Window::UpdateScreenSize() {
     if (!window_) return;
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
-    Screen::SetSize(w, h);
+    const Rect area = Screen::FitAspect(w, h, minAspect_, maxAspect_);
+    Screen::SetSize(static_cast<int>(area.width), static_cast<int>(area.height));
+    Screen::SetOrigin(static_cast<int>(area.x), static_cast<int>(area.y));
 }
 
 void Window::Swap() {

@@ -15,6 +15,9 @@ struct WindowOptions {
     bool fitToDisplay = true;  // shrink a window taller than the display, keeping its shape
     bool vsync = true;
     int msaa = 0;              // samples; 0 for none
+    // The game's picture keeps a width / height between these inside any window, with black bars beside or
+    // above it (0: fill the window).
+    float minAspect = 0, maxAspect = 0;
 };
 
 // An SDL window with an OpenGL ES 3.0 context. With no display it uses SDL's offscreen driver (EGL).
@@ -28,7 +31,8 @@ public:
     bool Open(const WindowOptions& options);
     void Close();
     bool isOpen() const { return window_ != nullptr; }
-    // Sets Screen's size from the drawable size; call once per frame (the window may be resized).
+    // Sets Screen's size and origin from the drawable size and the aspect bounds; call once per frame (the
+    // window may be resized).
     void UpdateScreenSize();
     void Swap();
     // True once the user asked to close the window (the event stays queued for the input layer).
@@ -40,6 +44,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool ownsVideo_ = false;
+    float minAspect_ = 0, maxAspect_ = 0;
 };
 
 // Writes RGBA8 pixels (rows top first) as a PNG.

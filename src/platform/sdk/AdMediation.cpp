@@ -8,19 +8,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderSystem.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UISystem.h"
 
 namespace engine {
 namespace {
 constexpr double kEpsilon = 1e-6;
-constexpr int kOverlayOrder = 30000;  // above every canvas of the game
-constexpr int kBannerOrder = 29000;
-constexpr float kBannerHeight = 100;
 
 int Slot(AdFormat format) { return static_cast<int>(format); }
 
@@ -65,50 +56,6 @@ public:
     }
 };
 
-RectTransform* AddElement(Transform& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                          glm::vec2 position, glm::vec2 size) {
-    SceneObject* object = SceneObject::Create(name, &parent);
-    auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
-}
-Image* AddImage(Transform& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position,
-                glm::vec2 size, const Color& color, bool catchesPointer = false) {
-    auto* image = AddElement(parent, name, anchorMin, anchorMax, position, size)->gameObject().AddComponent<Image>();
-    image->color = color;
-    image->raycastTarget = catchesPointer;
-    return image;
-}
-Text* AddText(Transform& parent, const char* name, glm::vec2 position, glm::vec2 size, const std::string& text,
-              int fontSize, const Color& color = Color::White()) {
-    auto* label =
-        AddElement(parent, name, glm::vec2(0.5f), glm::vec2(0.5f), position, size)->gameObject().AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->fontStyle = FontStyle::Bold;
-    label->alignment = TextAnchor::MiddleCenter;
-    label->horizontalOverflow = HorizontalWrapMode::Overflow;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
-SceneObject* MakeCanvas(const char* name, int order) {
-    SceneObject* root = SceneObject::Create(name);
-    SceneObject::KeepAcrossLoads(root);
-    root->AddComponent<RectTransform>();
-    root->AddComponent<Canvas>()->sortingOrder = order;
-    root->AddComponent<CanvasScaler>()->matchWidthOrHeight = 0.5f;
-    return root;
-}
-// A bright, fixed colour per network, so that successive ads look different.
-Color NetworkColor(const std::string& network) {
-    uint32_t hash = 2166136261u;
-    for (char c : network) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return HSVToRGB(static_cast<float>(hash % 360) / 360.0f, 0.6f, 0.62f);
-}
 }  // namespace
 
 const char* AdFormatLabel(AdFormat format) {
@@ -150,7 +97,11 @@ struct AdMediation::Showing {
     double duration = 0;
 };
 
-AdMediation::AdMediation() : rng_(simulation_.seed) {}
+AdView::Factory gViewFactory = nullptr;
+
+void AdView::Register(Factory factory) { gViewFactory = factory; }
+
+AdMediation::AdMediation() : rng_(simulation_.seed), view_(gViewFactory ? gViewFactory() : nullptr) {}
 AdMediation::~AdMediation() = default;
 
 AdMediation& AdMediation::Get() { return Engine::Get().System<AdMediation>(); }
@@ -169,6 +120,7 @@ void AdMediation::SetSimulation(const AdSimulation& simulation) {
 }
 
 bool AdMediation::ShowsOverlay() const {
+    if (!view_) return false;
     if (presentation_ != AdPresentation::Auto) return presentation_ == AdPresentation::Overlay;
     RenderSystem* render = RenderSystem::Find();
     return render && !render->device().IsNull();
@@ -446,7 +398,7 @@ void AdMediation::Show(AdFormat format, const std::string& adUnitId, const std::
     showing_->unit = unit;
     showing_->info = info;
     showing_->duration = std::max(0.0f, SimOf(format).durationSeconds);
-    if (ShowsOverlay()) UISystem::Get();  // made here rather than while the frame's systems run
+    if (ShowsOverlay()) view_->Prepare();
 }
 
 void AdMediation::CloseFullScreenAd() {
@@ -477,7 +429,7 @@ void AdMediation::OpenShowing(std::vector<std::function<void()>>& due) {
     }
     s.opened = true;
     s.overlay = overlay;
-    if (overlay) BuildFullScreenOverlay();
+    if (overlay) view_->OpenFullScreen(*this);
     Verbose(std::string(FormatWord(format)) + " displayed");
     due.push_back([this, info = s.info] {
         EventsOf(info.format).onDisplayed.Invoke(info);
@@ -486,8 +438,7 @@ void AdMediation::OpenShowing(std::vector<std::function<void()>>& due) {
 }
 
 void AdMediation::CloseShowing(std::vector<std::function<void()>>& due) {
-    if (SceneObject* o = overlay_.get()) SceneObject::Destroy(o);
-    overlay_ = nullptr;
+    if (showing_->overlay) view_->CloseFullScreen();
     showing_->unit->state = Unit::State::Idle;
     AdInfo info = showing_->info;
     showing_.reset();
@@ -520,7 +471,7 @@ void AdMediation::TickShowing(float seconds, std::vector<std::function<void()>>&
     if (close)
         CloseShowing(due);
     else if (s.overlay)
-        UpdateFullScreenOverlay();
+        view_->UpdateFullScreen(*this);
 }
 
 // ---------------------------------------------------------------- the frame
@@ -541,89 +492,29 @@ void AdMediation::Tick(float seconds) {
     for (auto& call : due) call();
 }
 
-// ---------------------------------------------------------------- overlays
+// ---------------------------------------------------------------- what the view shows
 
-SceneObject* AdMediation::fullScreenOverlay() const { return overlay_.get(); }
-SceneObject* AdMediation::bannerOverlay() const { return bannerOverlay_.get(); }
+SceneObject* AdMediation::fullScreenOverlay() const { return view_ ? view_->fullScreenObject() : nullptr; }
+SceneObject* AdMediation::bannerOverlay() const { return view_ ? view_->bannerObject() : nullptr; }
 
-void AdMediation::BuildFullScreenOverlay() {
-    const bool rewardedAd = showing_->info.format == AdFormat::Rewarded;
-    SceneObject* root = MakeCanvas(rewardedAd ? "RewardedAdOverlay" : "InterstitialAdOverlay", kOverlayOrder);
-    Transform& t = root->transform();
-    // The backdrop catches every touch, so nothing of the game under it can be pressed.
-    AddImage(t, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color(0.05f, 0.06f, 0.1f, 0.97f), true);
-    AddText(t, "Header", {0, 470}, {640, 80}, rewardedAd ? "Rewarded video" : "Advertisement", 46);
-    Image* card = AddImage(t, "Creative", glm::vec2(0.5f), glm::vec2(0.5f), {0, 40}, {560, 640},
-                           NetworkColor(showing_->info.networkName));
-    AddText(card->transform(), "Network", {0, 60}, {520, 90}, showing_->info.networkName, 60);
-    AddText(card->transform(), "Tagline", {0, -40}, {520, 60}, "Sample advert", 34, Color(1, 1, 1, 0.85f));
-    AddImage(t, "ProgressBack", glm::vec2(0.5f), glm::vec2(0.5f), {0, -330}, {560, 18}, Color(1, 1, 1, 0.2f));
-    Image* fill =
-        AddImage(t, "Progress", glm::vec2(0.5f), glm::vec2(0.5f), {0, -330}, {560, 18}, Color(1, 0.8f, 0.2f, 1));
-    fill->type = ImageType::Filled;
-    fill->fillMethod = FillMethod::Horizontal;
-    fill->fillAmount = 0;
-    Text* countdown = AddText(t, "Countdown", {0, -400}, {640, 70}, "", 40);
-    // The close control, top right; the player may press it at any time.
-    Image* closeImage = AddImage(t, "Close", {1, 1}, {1, 1}, {-110, -80}, {180, 90}, Color(1, 1, 1, 0.92f), true);
-    auto* close = closeImage->gameObject().AddComponent<Button>();
-    close->onClick.AddListener([this] { CloseFullScreenAd(); });
-    Text* closeLabel =
-        AddText(closeImage->transform(), "Label", {0, 0}, {170, 80}, "", 34, Color(0.1f, 0.1f, 0.14f, 1));
+const AdInfo* AdMediation::ShownAd() const { return showing_ && showing_->opened ? &showing_->info : nullptr; }
 
-    overlay_ = root;
-    overlayCountdown_ = countdown;
-    overlayProgress_ = fill;
-    overlayCloseLabel_ = closeLabel;
-    UpdateFullScreenOverlay();
+float AdMediation::ShownProgress() const {
+    if (!ShownAd()) return 0;
+    const Showing& s = *showing_;
+    return s.duration > 0 ? Clamp01(static_cast<float>(s.elapsed / s.duration)) : 1.0f;
 }
 
-void AdMediation::UpdateFullScreenOverlay() {
-    if (!showing_ || !overlay_) return;
-    const Showing& s = *showing_;
-    const bool rewardedAd = s.info.format == AdFormat::Rewarded;
-    const float remaining = CountdownRemaining();
-    const int seconds = static_cast<int>(std::ceil(remaining - kEpsilon));
-    if (Text* countdown = overlayCountdown_.get()) {
-        if (remaining > kEpsilon)
-            countdown->SetText((rewardedAd ? "Reward in " : "Ad ends in ") + std::to_string(seconds));
-        else
-            countdown->SetText(rewardedAd ? "Reward earned" : "Ad finished");
-    }
-    if (Image* fill = overlayProgress_.get())
-        fill->fillAmount = s.duration > 0 ? Clamp01(static_cast<float>(s.elapsed / s.duration)) : 1.0f;
-    if (Text* label = overlayCloseLabel_.get()) label->SetText(rewardedAd && !s.rewardGiven ? "Skip" : "Close");
+bool AdMediation::ShownRewardGiven() const { return showing_ && showing_->rewardGiven; }
+
+std::optional<AdMediation::ShownBannerInfo> AdMediation::ShownBanner() const {
+    for (auto& b : banners_)
+        if (b->visible && b->hasCreative) return ShownBannerInfo{b->color, b->position, b->creative.networkName};
+    return std::nullopt;
 }
 
 void AdMediation::RefreshBannerOverlay() {
-    const Banner* shown = nullptr;
-    for (auto& b : banners_)
-        if (b->visible && b->hasCreative) {
-            shown = b.get();
-            break;
-        }
-    if (!shown || !ShowsOverlay()) {
-        if (SceneObject* o = bannerOverlay_.get()) SceneObject::Destroy(o);
-        bannerOverlay_ = nullptr;
-        return;
-    }
-    if (!bannerOverlay_) {
-        SceneObject* root = MakeCanvas("BannerAdOverlay", kBannerOrder);
-        Image* strip =
-            AddImage(root->transform(), "Banner", {0, 0}, {1, 0}, {0, 0}, {0, kBannerHeight}, shown->color, true);
-        bannerLabel_ = AddText(strip->transform(), "Label", {0, 0}, {680, 80}, "", 30);
-        bannerBackground_ = strip;
-        bannerOverlay_ = root;
-    }
-    if (Image* strip = bannerBackground_.get()) {
-        strip->color = shown->color;
-        auto* rect = strip->GetComponent<RectTransform>();
-        const float edge = shown->position == BannerPosition::TopCenter ? 1.0f : 0.0f;
-        rect->anchorMin = {0, edge};
-        rect->anchorMax = {1, edge};
-        rect->pivot = {0.5f, edge};
-    }
-    if (Text* label = bannerLabel_.get()) label->SetText("Ad | " + shown->creative.networkName);
+    if (view_) view_->RefreshBanner(*this);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,8 +15,7 @@
 namespace engine {
 
 class SceneObject;
-class Text;
-class Image;
+class AdMediation;
 
 enum class AdFormat { Banner, Interstitial, Rewarded };
 // "BANNER", "INTER", "REWARDED": the format as revenue reports name it.
@@ -91,6 +91,23 @@ struct AdSimulation {
     ConsentDialogState consentDialog = ConsentDialogState::DoesNotApply;
     std::vector<std::string> networks{"HouseAds", "DemoExchange"};
     uint32_t seed = 1;
+};
+
+// What shows the ads of a windowed run on screen. The interface module registers one (its ad overlay), so
+// that the mediation needs no interface of its own; without one, shown ads follow the headless policy.
+class AdView {
+public:
+    using Factory = std::unique_ptr<AdView> (*)();
+    static void Register(Factory factory);  // each mediation made afterwards gets a view of its own
+
+    virtual ~AdView() = default;
+    virtual void Prepare() = 0;  // a full-screen ad was asked for: called outside the frame's system phases
+    virtual void OpenFullScreen(AdMediation& ads) = 0;
+    virtual void UpdateFullScreen(const AdMediation& ads) = 0;  // its countdown moved on
+    virtual void CloseFullScreen() = 0;
+    virtual void RefreshBanner(const AdMediation& ads) = 0;  // the banner to show changed, or there is none
+    virtual SceneObject* fullScreenObject() const = 0;
+    virtual SceneObject* bannerObject() const = 0;
 };
 
 // The ad mediation stand-in. It behaves as a mediation SDK does for the game: it starts with an SDK key,
@@ -183,6 +200,18 @@ public:
     SceneObject* fullScreenOverlay() const;
     SceneObject* bannerOverlay() const;
 
+    // What the view shows: the full-screen ad on screen (null when none is), how far it has played (0..1),
+    // whether its reward was given, and the banner to show.
+    const AdInfo* ShownAd() const;
+    float ShownProgress() const;
+    bool ShownRewardGiven() const;
+    struct ShownBannerInfo {
+        Color color;
+        BannerPosition position;
+        std::string networkName;
+    };
+    std::optional<ShownBannerInfo> ShownBanner() const;
+
 private:
     struct Unit;
     struct Banner;
@@ -209,8 +238,6 @@ private:
     void OpenShowing(std::vector<std::function<void()>>& due);
     void CloseShowing(std::vector<std::function<void()>>& due);
 
-    void BuildFullScreenOverlay();
-    void UpdateFullScreenOverlay();
     void RefreshBannerOverlay();
 
     AdSimulation simulation_;
@@ -235,13 +262,7 @@ private:
     std::vector<std::function<void()>> deferred_;
 
     Ref<SceneObject> driver_;
-    Ref<SceneObject> overlay_;
-    Ref<Text> overlayCountdown_;
-    Ref<Image> overlayProgress_;
-    Ref<Text> overlayCloseLabel_;
-    Ref<SceneObject> bannerOverlay_;
-    Ref<Text> bannerLabel_;
-    Ref<Image> bannerBackground_;
+    std::unique_ptr<AdView> view_;
 };
 
 }  // namespace engine

@@ -5,8 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/PointerRaycaster.h"
 #include "platform/ui/UISystem.h"
 
 namespace engine {
@@ -75,12 +75,14 @@ bool EventSystem::Raycast(const glm::vec2& screen, RaycastResult& out) {
     out = RaycastResult();
     if (UISystem* ui = UISystem::Find(); ui && ui->Raycast(screen, out)) return true;
     Camera* camera = Camera::main();
-    if (!camera || !PointerRaycaster::Get()) return false;
+    PhysicsSystem* physics = Engine::Get().FindSystem<PhysicsSystem>();  // none made: no colliders to hit
+    if (!camera || !physics) return false;
     const Ray ray = camera->ScreenPointToRay(screen);
-    PointerHit hit;
-    if (!PointerRaycaster::Raycast(ray, camera->farClipPlane - camera->nearClipPlane, camera->cullingMask, hit) || !hit.object)
+    RaycastHit hit;
+    const float reach = camera->farClipPlane - camera->nearClipPlane;
+    if (!physics->PointerRaycast(ray.origin, ray.direction, reach, camera->cullingMask, hit) || !hit.gameObject())
         return false;
-    out.gameObject = hit.object;
+    out.gameObject = hit.gameObject();
     out.worldPosition = hit.point;
     out.distance = hit.distance;
     out.camera = camera;

@@ -41,7 +41,10 @@ void Quad(UIMesh& mesh, const glm::vec2& lo, const glm::vec2& hi, const glm::vec
 }  // namespace
 
 void Image::PopulateMesh(UIMesh& mesh, const Rect& rect) {
-    const uint32_t color = PackColor(DrawColor());
+    Color tinted = DrawColor();
+    if (sprite) tinted = Color(tinted.r * sprite->color.r, tinted.g * sprite->color.g, tinted.b * sprite->color.b,
+                               tinted.a * sprite->color.a);
+    const uint32_t color = PackColor(tinted);
     glm::vec4 uv(0, 0, 1, 1);
     float mode = 0;
     if (sprite && sprite->usesAtlas()) {
