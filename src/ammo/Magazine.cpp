@@ -9,7 +9,6 @@
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
 #include "weapons/Gun.h"
-#include "weapons/ItemManager.h"
 #include "world/RagdollHandler.h"
 
 ENGINE_COMPONENT(Magazine, "Magazine") {

@@ -16,6 +16,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EventStream.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/ui/Text.h"
 #include "weapons/BulletShell.h"
@@ -43,6 +45,7 @@ protected:
     GunManager* guns = nullptr;
     BaseAssets::LevelScript* limits = nullptr;
     std::vector<float> startValues;  // the first magazine once the level has started
+    engine::Material own, grey;
 
     MagazineRig() {
         BaseAssets::BA::ResetAll();
@@ -100,6 +103,7 @@ protected:
         return out;
     }
     static std::string Shown(const Ammo* a) { return a->TextMesh()->text; }
+    static engine::Material* Drawn(const Ammo* a) { return a->CurrentShell()->_rndr->sharedMaterial(); }
     static int ShownLook(const Ammo* a) {
         for (size_t i = 0; i < a->Shells().size(); ++i)
             if (a->Shells()[i]->gameObject().activeSelf()) return static_cast<int>(i);
@@ -127,13 +131,20 @@ private:
         return o;
     }
 
-    // Two looks: [0, 10) and [10, 50); a value text under a canvas.
-    static Ammo* MakeAmmo(engine::Transform& parent, int index, float value) {
+    // Two looks: [0, 10) and [10, 50), each drawn with `own` and greyed with `grey`; a value text under a canvas.
+    Ammo* MakeAmmo(engine::Transform& parent, int index, float value) {
         auto* o = engine::SceneObject::Create("Ammo " + std::to_string(index), &parent);
         auto* ammo = o->AddComponent<Ammo>();
         ammo->_value = value;
-        for (glm::vec2 range : {glm::vec2(0, 10), glm::vec2(10, 50)})
-            engine::SceneObject::Create("Look", &o->transform())->AddComponent<BulletShell>()->_range = range;
+        for (glm::vec2 range : {glm::vec2(0, 10), glm::vec2(10, 50)}) {
+            auto* look = engine::SceneObject::Create("Look", &o->transform());
+            auto* renderer = look->AddComponent<engine::MeshRenderer>();
+            renderer->SetSharedMaterial(&own);
+            auto* shell = look->AddComponent<BulletShell>();
+            shell->_range = range;
+            shell->_rndr = renderer;
+            shell->_imitateMaterial = &grey;
+        }
         auto* canvas = engine::SceneObject::Create("Canvas", &o->transform());
         ammo->canvas = canvas;
         ammo->_textMesh = engine::SceneObject::Create("Value", &canvas->transform())->AddComponent<engine::Text>();
@@ -143,7 +154,7 @@ private:
         return ammo;
     }
 
-    static Magazine* MakeMagazine(const std::string& name, const std::vector<float>& live, int entries) {
+    Magazine* MakeMagazine(const std::string& name, const std::vector<float>& live, int entries) {
         auto* o = Inactive(name);
         auto* m = o->AddComponent<Magazine>();
         m->ammoRepeat = static_cast<int>(live.size());

@@ -109,7 +109,15 @@ TEST_F(Replacement, ThePlacementLookHidesMirrorTextsAndGreysMirrors) {
         }
     }
     EXPECT_TRUE(Slot(mag2, 0)->imitate) << "every entry of the second magazine mirrors the first";
+    EXPECT_EQ(Drawn(Slot(mag1, 0)), &own);
+    EXPECT_EQ(Drawn(Slot(mag1, 2)), &grey);
+    EXPECT_EQ(Drawn(Slot(mag2, 0)), &grey);
+    mag1->ChangeAmmo(Slot(mag1, 0), 20);  // a new look for a mirror is grey at once
+    EXPECT_EQ(Drawn(Slot(mag1, 0)), &own);
+    EXPECT_EQ(Drawn(Slot(mag1, 2)), &grey);
+    EXPECT_EQ(Drawn(Slot(mag2, 0)), &grey);
     manager->MidGameEnd();
+    for (Ammo* a : {Slot(mag1, 2), Slot(mag2, 0), Slot(mag2, 1)}) EXPECT_EQ(Drawn(a), &own);
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(Slot(mag1, i)->canvas->activeSelf());
         EXPECT_TRUE(Slot(mag1, i)->TextMesh()->gameObject().activeSelf());

@@ -9,6 +9,8 @@ magazine's cycle of values, the rest mirror them. The load clip kicks the rack, 
 fired goes to the last holder) and throws out a casing.
 Round looks use the bullet's looks and value bands (weapons.py), so a round looks like the bullet it fires.
 """
+import math
+
 from content_kit import INK, obj, text
 from content_parts.weapons import PALETTE as WEAPON_PALETTE, SIZES as WEAPON_SIZES
 
@@ -16,7 +18,8 @@ LIVE = 4      # live rounds per magazine
 ENTRIES = 8   # live rounds and their mirrors
 
 SIZES = {
-    "row_gap": 0.72,          # between the rounds of a column, along the road
+    "row_gap": 0.62,          # between the rounds of a column, along the road
+    "drop": 0.25,             # each round lower than the one before: the columns hang back from the hand
     "column_gap": 1.3,        # between the two columns; room for a value of four characters
     "side": 0.42,             # from the magazine holder outwards to the inner column
     "lift": 0.05,             # above the magazine holder
@@ -87,19 +90,21 @@ def entry(e, side):
 def holder_position(e, side):
     column, row = divmod(e, LIVE)
     x = side * (SIZES["side"] + SIZES["column_gap"] * column)
-    return [round(x, 3), SIZES["lift"], round(SIZES["forward"] - SIZES["row_gap"] * row, 3)]
+    return [round(x, 3), round(SIZES["lift"] - SIZES["drop"] * row, 3), round(SIZES["forward"] - SIZES["row_gap"] * row, 3)]
 
 
 def rail(column, side):
-    """A bar under a column of rounds."""
-    length = SIZES["row_gap"] * (LIVE - 1) + 0.6
-    x, y, z = holder_position(column * LIVE, side)
+    """A bar under a column of rounds, sloping down with it."""
+    first, last = holder_position(column * LIVE, side), holder_position(column * LIVE + LIVE - 1, side)
+    run, fall = first[2] - last[2], first[1] - last[1]
+    length = math.hypot(run, fall) + 0.6
+    below = 0.14 * (SIZES["outer_scale"] if column else 1)
+    middle = [first[0], round((first[1] + last[1]) / 2 - below, 3), round((first[2] + last[2]) / 2, 3)]
     bar_width, bar_height = SIZES["rail"]
-    scale = SIZES["outer_scale"] if column else 1
     return obj(f"Rail {column + 1}", [{"type": "MeshFilter", "mesh": "Builtin/Cube"},
                                       {"type": "MeshRenderer", "materials": ["Ammo/Rail"]}],
-               position=[x, round(y - 0.14 * scale, 3), round(z - length / 2 + 0.3, 3)],
-               scale=[bar_width, bar_height, length])
+               position=middle, rotation=[round(-math.degrees(math.atan2(fall, run)), 2), 0, 0],
+               scale=[bar_width, bar_height, round(length, 3)])
 
 
 def magazine_template(side):

@@ -30,7 +30,7 @@ def level_template(number, road_length, placements=()):
                          "roads": [{"type": kind, "length": length} for kind, length, _ in pieces],
                          "roadObjects": [f"Road/{world.piece_name(kind, length)}" for kind, length, _ in pieces],
                          "roadDataSettings": "World/RoadDataSettings"}],
-               [dict(world.road_piece(kind, length, seed=number * 10 + i), position=[0, 0, z])
+               [dict(world.road_piece(kind, length, number * 10 + i, world.ground_material(number)), position=[0, 0, z])
                 for i, (kind, length, z) in enumerate(pieces)] +
                [world.band(road_end),
                 obj("Finish Placer", [{"type": "RoadPlacer", "placeType": "End", "roadGenerator": "Road",

@@ -11,7 +11,7 @@ PALETTE = {
     "road": "#E4DBCB", "road_edge": "#CFC4B1", "lane_mark": "#FFFFFF", "edge_line": "#FFB13B",
     "end_road": "#DCD5F0", "end_lane_mark": "#FFFFFF", "end_edge_line": "#8A6CFF",
     "road_side": "#C9BEAA",
-    "ground": "#7CCB5E", "ground_far": "#69B850",
+    "ground": "#7CCB5E", "ground_levels": ["#7CCB5E", "#5CC2A4", "#EDC27A"],  # level 1, 2, 3, then again
     "band": "#3A4252", "band_stripe": "#56607A", "band_rail": "#FFB13B",
     "trunk": "#8D6346", "leaves": "#3FAE5A", "leaves_light": "#6DCB52", "leaves_autumn": "#F2A93B",
     "rock": "#A7B0BE", "bush": "#4DB865", "flower": "#FF6FA8",
@@ -110,9 +110,10 @@ def _material(color, shader="Lit", **extra):
 
 
 def materials():
-    out = {name: _material(PALETTE[key]) for name, key in (
+    out = {f"Ground {i + 1}": _material(color) for i, color in enumerate(PALETTE["ground_levels"])}
+    out.update({name: _material(PALETTE[key]) for name, key in (
         ("Ground", "ground"), ("Trunk", "trunk"), ("Leaves", "leaves"), ("Rock", "rock"), ("Bush", "bush"),
-        ("Flower", "flower"), ("BandRail", "band_rail"), ("RoadSide", "road_side"))}
+        ("Flower", "flower"), ("BandRail", "band_rail"), ("RoadSide", "road_side"))})
     for kind in ROAD_KINDS:
         out[f"{kind}RoadTexture"] = {"type": "Texture", "file": f"Textures/World/{kind}Road.png"}
         out[f"{kind}Road"] = _material("#FFFFFF", mainTexture=f"World/Materials/{kind}RoadTexture",
@@ -214,12 +215,18 @@ def piece_name(kind, length):
     return f"{kind} {length:g}"
 
 
-def road_piece(kind, length, seed=0):
+def ground_material(level):
+    """Each level has a ground colour of its own; level 0 (test levels) has the plain one."""
+    count = len(PALETTE["ground_levels"])
+    return f"World/Materials/Ground {(level - 1) % count + 1}" if level > 0 else "World/Materials/Ground"
+
+
+def road_piece(kind, length, seed=0, ground_material="World/Materials/Ground"):
     """A road piece of one type: the ground mesh, its collider, the ground around it and its props."""
     w, t = SIZES["road_width"], SIZES["road_thickness"]
     z0, z1 = -SIZES["start_buffer"] if kind == "Game" else 0, length + SIZES["end_buffer"]
     ground_z1 = z1 + (SIZES["ground_beyond"] if kind == "EndGame" else 0)
-    ground = mesh_object("Ground", "Builtin/Plane", "World/Materials/Ground",
+    ground = mesh_object("Ground", "Builtin/Plane", ground_material,
                          (0, -SIZES["ground_drop"], (z0 + ground_z1) / 2),
                          (SIZES["ground_width"] / 10, 1, (ground_z1 - z0) / 10))
     return obj(piece_name(kind, length), [
