@@ -1,5 +1,7 @@
 #include "framework/GameManager.h"
 
+#include "platform/core/Time.h"
+
 #include "framework/BA.h"
 #include "platform/core/EventStream.h"
 #include "platform/content/Registry.h"
@@ -23,7 +25,10 @@ ENGINE_COMPONENT(GameManager, "GameManager") {
 
 bool GameManager::FylingPieces() { return !Quorvex::GameUtils::QVManager::IsPlayerSample("Gun"); }
 
-void GameManager::OnCreate() { Instance = this; }
+void GameManager::OnCreate() {
+    Instance = this;
+    engine::Time::SetTargetFrameRate(60);
+}
 void GameManager::OnEnable() { BA::onPlay.Add(this, &GameManager::Play); }
 void GameManager::OnDisable() { BA::onPlay.Remove(this, &GameManager::Play); }
 void GameManager::OnDestroy() {
