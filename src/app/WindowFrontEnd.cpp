@@ -22,7 +22,6 @@
 namespace {
 // The game is portrait: between 9:16 and 9:21 whatever the window, with bars beside or above it.
 constexpr float kNarrowest = 9.0f / 21.0f, kWidest = 9.0f / 16.0f;
-constexpr double kFramesPerSecond = 60;
 
 engine::WindowOptions WindowFor(const AppOptions& options, bool visible) {
     engine::WindowOptions w;
@@ -77,7 +76,7 @@ int RunWindowed(const AppOptions& options) {
             if (!activity.onScreen()) SaveRecord();
         };
         using Clock = std::chrono::steady_clock;
-        engine::FramePacer pacer(kFramesPerSecond);
+        engine::FramePacer pacer(engine::Time::targetFrameRate());
         auto last = Clock::now();
         while (!sdl.quitRequested() && (options.frames < 0 || frames < options.frames)) {
             if (!activity.onScreen()) {
@@ -94,6 +93,7 @@ int RunWindowed(const AppOptions& options) {
             sdl.SetGameOrigin({engine::Screen::originX(), engine::Screen::originY()});
             engine.Step(dt);
             window.Swap();
+            pacer.SetRate(engine::Time::targetFrameRate());  // the 60 the game asks for
             pacer.Wait();
             ++frames;
             if (options.reportReady && PlayControlReady()) {

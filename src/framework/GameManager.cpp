@@ -3,6 +3,7 @@
 #include "camera/VirtualCameraManager.h"
 #include "framework/BA.h"
 #include "platform/core/EventStream.h"
+#include "platform/core/Time.h"
 #include "platform/content/Registry.h"
 #include "runner/PlayerManager.h"
 #include "runner/SlideMovement.h"
@@ -26,7 +27,10 @@ ENGINE_COMPONENT(GameManager, "GameManager") {
 
 bool GameManager::FylingPieces() { return !Quorvex::GameUtils::QVManager::IsPlayerSample("Gun"); }
 
-void GameManager::OnCreate() { Instance = this; }
+void GameManager::OnCreate() {
+    Instance = this;
+    engine::Time::SetTargetFrameRate(60);
+}
 void GameManager::OnEnable() { BA::onPlay.Add(this, &GameManager::Play); }
 void GameManager::OnDisable() { BA::onPlay.Remove(this, &GameManager::Play); }
 void GameManager::OnDestroy() {

@@ -112,6 +112,9 @@ void PanelManager::ActivateDev() {
     if (BA::developerMode) Activate(PanelType::dev, true);
 }
 
+void PanelManager::CloseDev() { Activate(PanelType::dev, false); }
+void PanelManager::EarnSelected() { Earn(earnList.get()); }
+
 bool PanelManager::IsShown(PanelType panelType) const {
     for (PanelTypeHolder* panel : allPanels)
         if (panel->panelType == panelType) return panel->gameObject().activeSelf();
@@ -124,8 +127,6 @@ void PanelManager::OnUpdate() {
     if (IsShown(PanelType::dev)) CloseDev();
     else if (IsShown(PanelType::settings)) MenuPanel();
 }
-void PanelManager::CloseDev() { Activate(PanelType::dev, false); }
-void PanelManager::EarnSelected() { Earn(earnList.get()); }
 
 void PanelManager::PlayGame() { BA::GamePlay(); }
 

@@ -25,4 +25,7 @@ TEST(FramePacer, HoldsFramesToTheRateWithoutMakingUpForAStall) {
     ASSERT_EQ(sleeps.size(), 2u);
     EXPECT_NEAR(sleeps[0], 15, 1e-6);
     EXPECT_NEAR(sleeps[1], 15, 1e-6);
+    pacer.SetRate(0);  // no limit asked for
+    frame(1ms);
+    EXPECT_EQ(sleeps.size(), 2u);
 }

@@ -8,6 +8,7 @@
 #include "framework/Defines.h"
 #include "framework/DeveloperOnly.h"
 #include "framework/FadeScript.h"
+#include "framework/GameManager.h"
 #include "framework/LevelManager.h"
 #include "framework/LevelScript.h"
 #include "framework/PanelManager.h"
@@ -240,6 +241,12 @@ TEST_F(Flow, EscapeClosesTheDeveloperPanelThenTheSettings) {
     EXPECT_TRUE(rig.Shown(PanelType::menu));
     escape();  // nothing left to close
     EXPECT_TRUE(rig.Shown(PanelType::menu));
+}
+
+TEST_F(Flow, TheLevelAsksForSixtyFramesASecond) {
+    engine::Time::SetTargetFrameRate(0);
+    SceneObject::Create("Managers")->AddComponent<GameManager>();
+    EXPECT_EQ(engine::Time::targetFrameRate(), 60);
 }
 
 TEST_F(Flow, ReloadDropsTheOldSceneSubscribersAndFadesFirst) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/ValueManager.h"
+#include "feedback/SoundManager.h"
 #include "framework/BA.h"
 #include "framework/Defines.h"
 #include "framework/PanelManager.h"
@@ -237,6 +238,11 @@ TEST(GameFlowRun, PurchasesAndSwitchesInTheMenuReachTheFileAtOnce) {
         EXPECT_FLOAT_EQ((*bought.gameValues.Find(Value::Type::Money))->current, 900);
 
         player.Tap("Panels/Menu/Settings Button");
+        ASSERT_TRUE(SoundManager::scr);  // the level scene's sound manager plays the button's click
+        bool clicked = false;
+        for (const SoundManager::Sound& sound : SoundManager::scr->soundList)
+            if (sound.sound == SoundManager::SoundEffect::Select) clicked = sound.source && sound.source->isPlaying();
+        EXPECT_TRUE(clicked);
         player.Tap("Panels/Settings/Card/Sound/Switch");
         EXPECT_FALSE(SaveStore(dir).Load().sounds);
     }

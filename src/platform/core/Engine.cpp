@@ -49,6 +49,7 @@ void Time::Reset() {
     time_ = unscaledTime_ = fixedTime_ = 0;
     frameCount_ = 0;
     inFixedStep_ = false;
+    targetFrameRate_ = 60;
 }
 
 Engine::Engine() {

@@ -15,12 +15,14 @@ public:
                         std::function<void(Clock::time_point)> sleepUntil = DefaultSleep);
 
     void Wait();
+    // 0 or less: Wait() returns at once.
+    void SetRate(double framesPerSecond);
     // Starts counting afresh (after a pause), so the frame after it is not held back or rushed.
     void Restart();
 
 private:
     static void DefaultSleep(Clock::time_point until);
-    Clock::duration interval_;
+    Clock::duration interval_{};
     std::function<Clock::time_point()> now_;
     std::function<void(Clock::time_point)> sleepUntil_;
     Clock::time_point next_{};

@@ -20,6 +20,9 @@ public:
     static int64_t frameCount() { return frameCount_; }
     static double fixedTime() { return fixedTime_; }
     static bool inFixedStep() { return inFixedStep_; }
+    // The frame rate the game asks for; the window front end holds its frames to it (0 or less: no limit).
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
 
 private:
     friend class Engine;
@@ -29,6 +32,7 @@ private:
     static inline double time_ = 0, unscaledTime_ = 0, fixedTime_ = 0;
     static inline int64_t frameCount_ = 0;
     static inline bool inFixedStep_ = false;
+    static inline int targetFrameRate_ = 60;
 };
 
 }  // namespace engine
