@@ -18,3 +18,9 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+// The standard library's temporary buffers (stable_sort) take the nothrow form; it must pair with the same free.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (allocationCounting) ++allocationCount;
+    return std::malloc(size ? size : 1);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }

@@ -266,18 +266,5 @@ def resources():
     return out
 
 
-def feedback_managers():
-    """The level's sound effects and particle pools (nothing else in the level scene provides them yet)."""
-    sounds = ["Coin", "Evolve", "FinishTower", "GateEnter", "GunPiece", "Hit", "Select"]
-    particles = [("BulletHit", 8), ("DirectionalMoney", 4), ("EvolutionBulletCollect", 4), ("GunEvolve", 1),
-                 ("BulletEvolve", 2)]
-    return obj("Feedback", [
-        {"type": "SoundManager", "soundList": [{"name": s, "sound": s, "volume": 0.8, "clips": [f"Audio/{s}"]}
-                                               for s in sounds]},
-        {"type": "ParticleManager", "particleClasses": [
-            {"name": p, "particleType": p, "particleTemplate": f"Effects/{p}", "poolCount": n} for p, n in particles]},
-    ])
-
-
 def level_scene_objects():
-    return [damage_indicator(), feedback_managers()]
+    return [damage_indicator()]
