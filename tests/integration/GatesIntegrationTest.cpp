@@ -123,7 +123,7 @@ TEST(GatesOnTheRoad, PlanksKeepAGateFromGrowingAndPayingUntilTheyAreShotAway) {
 }
 
 TEST(SandboxLevel, TheDeveloperPanelLoadsIt) {
-    SandboxRun run;
+    SandboxRun run(true);
     BaseAssets::LevelManager::templateOverride.clear();  // start on the record's level
     ASSERT_TRUE(run.InMenu());
     ASSERT_TRUE(BaseAssets::LevelManager::currentLevel);

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kRunFrames = 900;  // 15 s of play
+constexpr int kRunFrames = 1320;  // 22 s: the whole first level, to the finish
 
 struct PlayedRun {
     std::vector<std::string> events;
@@ -85,6 +85,7 @@ TEST(RunDeterminism, SameSeedAndDragsWriteTheSameEvents) {
     const PlayedRun second = PlayRun(42, dir);
     ASSERT_GT(Count(first.events, "run_start"), 0) << "the run never started";
     EXPECT_GT(Count(first.events, "shot"), 10) << "the guns did not fire";
+    EXPECT_EQ(Count(first.events, "win"), 1) << "the run did not reach the finish";
     const auto [left, right] = std::minmax_element(first.runnerX.begin(), first.runnerX.end());
     ASSERT_NE(left, first.runnerX.end());
     EXPECT_GT(*right - *left, 1) << "the drags did not steer the runner";

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,11 +35,16 @@ using BaseAssets::BA;
 
 class SandboxRun {
 public:
-    SandboxRun()
+    // In developer mode the developer panel and its controls are there.
+    explicit SandboxRun(bool developerMode = false)
         : dir_(std::filesystem::temp_directory_path() / ("muzzle-sandbox-" + std::to_string(::getpid()))),
           input_(engine_.System<engine::InputSystem>().AddSource<engine::ScriptedInput>()) {
         std::filesystem::remove_all(dir_);
         BaseAssets::Defines::SetDataDirectory(dir_);
+        if (developerMode) {
+            std::filesystem::create_directories(dir_);
+            std::ofstream(dir_ / "developer").put('\n');
+        }
         BA::ResetAll();
         engine::AbTest::Reset();
         engine::AbTest::SetOverride("Limit=no");

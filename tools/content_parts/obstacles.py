@@ -40,10 +40,10 @@ POP_CURVE = curve((0, 1), (0.06, 1.12), (0.14, 1))
 SHRINK_CURVE = curve((0, 1), (0.2, 0))
 
 
-def debris(name, material, position, scale, delay=1.2):
+def debris(name, material, position, scale, delay=1.2, mass=0.3):
     """A loose piece: falls under physics, then shrinks away."""
     return mesh(name, "Cube", material, position, scale, extra=[
-        {"type": "Rigidbody", "mass": 0.3}, {"type": "BoxCollider"},
+        {"type": "Rigidbody", "mass": mass}, {"type": "BoxCollider"},
         {"type": "DisappearAfter", "runOnEnable": True, "delay": delay, "shrinkTime": 0.3}], layer=LAYER_JUNK)
 
 
@@ -97,10 +97,11 @@ def damage_indicator():
 def plank_wall(planks=3, health=6, width=3.3):
     """A row of planks; `health` hits break it, one plank every health / planks hits."""
     rows = []
+    # Heavy enough that the breaking push tumbles the halves off the gate rather than out of sight.
     for i in range(planks):
         y = 0.45 + i * 0.8
         halves = [debris(f"{side} Half", material_path("Wood" if i % 2 == 0 else "WoodDark"),
-                         (x, 0, 0), (width / 2 - 0.04, 0.62, 0.16)) for side, x in (("Left", -width / 4), ("Right", width / 4))]
+                         (x, 0, 0), (width / 2 - 0.04, 0.62, 0.16), mass=1.5) for side, x in (("Left", -width / 4), ("Right", width / 4))]
         for half in halves:
             half["components"][2]["isKinematic"] = True
             half["components"][4]["runOnEnable"] = False
@@ -266,18 +267,5 @@ def resources():
     return out
 
 
-def feedback_managers():
-    """The level's sound effects and particle pools (nothing else in the level scene provides them yet)."""
-    sounds = ["Coin", "Evolve", "FinishTower", "GateEnter", "GunPiece", "Hit", "Select"]
-    particles = [("BulletHit", 8), ("DirectionalMoney", 4), ("EvolutionBulletCollect", 4), ("GunEvolve", 1),
-                 ("BulletEvolve", 2)]
-    return obj("Feedback", [
-        {"type": "SoundManager", "soundList": [{"name": s, "sound": s, "volume": 0.8, "clips": [f"Audio/{s}"]}
-                                               for s in sounds]},
-        {"type": "ParticleManager", "particleClasses": [
-            {"name": p, "particleType": p, "particleTemplate": f"Effects/{p}", "poolCount": n} for p, n in particles]},
-    ])
-
-
 def level_scene_objects():
-    return [damage_indicator(), feedback_managers()]
+    return [damage_indicator()]
