@@ -166,5 +166,4 @@ def resources():
 def level_scene_objects():
     return [
         {"template": "Runner/Runner", "name": "Runner", "position": [0, 0, 0]},
-        obj("Drag Input", [{"type": "DeltaScript"}]),
     ]
