@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/BA.h"
+#include "framework/LevelManager.h"
 #include "framework/PanelManager.h"
 #include "platform/content/Registry.h"
 #include "platform/ui/Image.h"
@@ -46,6 +47,7 @@ void DevLevelField::Change(int delta) {
 }
 
 void DevLevelField::Load() {
+    LevelManager::templateOverride.clear();  // a numbered level, not the template chosen before
     if (PanelManager* panels = PanelManager::manager.get()) panels->LoadScene(level - 1);
 }
 
