@@ -23,6 +23,7 @@
 #include "platform/core/EventStream.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/ui/RectTransform.h"
@@ -173,7 +174,11 @@ TEST(WeaponsIntegration, EvolutionShowsPiecesThenTheNextModelWhichDoubles) {
     EXPECT_EQ(game.Count("\"event\":\"model\",\"index\":1"), 1);
 
     game.Play();
+    auto* runnerBox = PlayerManager::Instance->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(runnerBox);
+    const float singleWidth = runnerBox->size.x;
     guns.DoubleGun();
+    EXPECT_GT(runnerBox->size.x, singleWidth) << "two guns widen the runner's reach";
     EXPECT_TRUE(guns.Gun2()->gameObject().activeInHierarchy());
     EXPECT_EQ(MagazineManager::Instance->Magazine2()->currentGun.get(), guns.Gun2());
     game.Run(180);

@@ -111,7 +111,7 @@ def runner_template():
          "sideLimits": [-SIDE_LIMIT, SIDE_LIMIT], "hasAnimation": True, "animator": "Visual",
          "movingAnimationName": "Run", "stoppingAnimationName": "Idle"},
         {"type": "AnimatorHandler", "animator": "Visual"},
-        {"type": "CapsuleCollider", "center": [0, 1.05, 0], "radius": RUNNER_RADIUS, "height": 2.1},
+        {"type": "BoxCollider", "center": [0, 1.05, 0], "size": [2 * RUNNER_RADIUS, 2.1, 2 * RUNNER_RADIUS]},
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
         {"type": "PlayerTriggers"},
     ], [blob_shadow(), visual()], tag="Player", layer=8)

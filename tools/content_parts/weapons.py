@@ -272,7 +272,9 @@ def level_scene_objects():
          "doubleGunParent1": f"{HANDS}/Gun Holder", "doubleGunParent2": f"{HANDS}/Left Gun Holder",
          "doubleGunPosition1": right, "doubleGunRotation1": [0, SIZES["double_yaw"], 0],
          "doubleGunPosition2": left, "doubleGunRotation2": [0, -SIZES["double_yaw"], 0],
-         "items": [f"Second Guns/{m[0]}" for m in MODELS]},
+         "items": [f"Second Guns/{m[0]}" for m in MODELS],
+         # Two guns reach further out: the runner's box widens so gates beside it still count.
+         "playerCollider": "Runner", "doubleGunColliderSize": [1.6, 2.1, 0.9]},
         {"type": "GunMount", "holder": f"{HANDS}/Gun Holder"},
     ]
     return [
