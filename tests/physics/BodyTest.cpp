@@ -220,5 +220,19 @@ TEST_F(BodyTest, ComponentsAreRegisteredWithTheirFields) {
     EXPECT_NE(Registry::Find("CapsuleCollider")->FindField("direction"), nullptr);
 }
 
+// A falling body's transform is written back by each step; a position or turn set on it afterwards, before
+// anything reads its world placement, must still reach the body.
+TEST_F(BodyTest, DynamicBodyTakesAPlacementMadeRightAfterAStepWritesItBack) {
+    SceneObject* crate = Box("crate", {0, 3, 0}, {1, 1, 1}, false, Body::Dynamic);
+    Step(3);
+    crate->transform().SetPosition({5, 10, 0});
+    crate->transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    Step(1);
+    EXPECT_NEAR(crate->transform().position().x, 5.0f, 0.01f);
+    EXPECT_GT(crate->transform().position().y, 9.5f);
+    EXPECT_NEAR(std::abs(glm::dot(crate->transform().rotation(),
+                                  glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)))), 1.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace physics_test

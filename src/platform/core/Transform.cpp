@@ -12,8 +12,9 @@ namespace engine {
 const std::shared_ptr<LifeBlock>& Transform::Life() const { return owner_->Life(); }
 const std::string& Transform::name() const { return owner_->name(); }
 
+// Every change counts for those who watch the version (physics tells its own write-backs from moves by it),
+// even when the world matrix is already waiting to be rebuilt.
 void Transform::MarkDirty() {
-    if (dirty_) return;  // descendants of a dirty transform are dirty already
     dirty_ = true;
     ++version_;
     for (Transform* child : children_) child->MarkDirty();
