@@ -211,7 +211,7 @@ def level_scene():
     sun = obj("Sun", [{"type": "Light"}], rotation=[48, -35, 0])
     managers = obj("Managers", [
         {"type": "GameManager", "winDelay": 1.2, "loseDelay": 1.2},
-        {"type": "LevelManager", "levelCount": 3, "spawn": True},
+        {"type": "LevelManager", "levelCount": 12, "tutorialLevels": [1, 2, 3], "spawn": True},
         {"type": "LevelScript", "_gunDamageLimit": 40, "_bulletDamageLimit": 30, "_fireRateLimit": 8,
          "_rangeLimit": 60, "_bulletDamageLimitIncreaseAmountPerLevel": 5, "_gateLimitIncreaseAmountPerLevel": 4},
         {"type": "ValueManager", "MoveDuration": 0.8,
