@@ -31,14 +31,14 @@ LEVELS = {
         ("Case", C, 56, 3),
         ("Damage", C, 72, 2),
         ("Coins", C, 82, 6),
-        ("Range", C, 96, 2),
+        ("Money", C, 96, 10),
     ],
     # 2: two good gates side by side: pick one. Cases hold coins.
     2: [
         ("Damage", L, 16, 2), ("FireRate", R, 16, 2),
         ("Coins", L, 26, 4), ("Coins", R, 26, 4),
         ("Case", L, 42, 4), ("Case", R, 42, 4),
-        ("Range", L, 58, 2), ("Damage", R, 58, 1),
+        ("Money", L, 58, 10), ("Damage", R, 58, 1),
         ("Coins", C, 70, 5),
         ("Money", C, 86, 10),
         ("FireRate", L, 104, 3), ("Damage", R, 104, 2),
@@ -101,7 +101,7 @@ LEVELS = {
         ("DoubleGun", L, 54, None, {"planks": 12}), ("Damage", R, 54, 2),
         ("Coins", C, 66, 6),
         ("Spikes", L, 80), ("Case", R, 80, 8),
-        ("FireRate", L, 96, -4), ("FireRate", R, 96, 3),
+        ("FireRate", L, 96, -6), ("Range", R, 96, 2),
         ("Piggy", C, 112, 12),
         ("Money", L, 134, 25, {"planks": 9}), ("Range", R, 134, 2),
         ("Coins", C, 146, 6),
@@ -109,7 +109,7 @@ LEVELS = {
     ],
     # 8: the bumper throws back a runner who does not steer round it; a deep bad gate can be shot good.
     8: [
-        ("Damage", L, 16, -6), ("FireRate", R, 16, 2),
+        ("Damage", L, 16, -6), ("Range", R, 16, 2),
         ("Coins", C, 28, 6),
         ("Bumper", L, 42), ("Case", R, 42, 10),
         ("Damage", L, 58, 4), ("Range", R, 58, -6),
@@ -117,16 +117,16 @@ LEVELS = {
         ("Money", L, 88, 20), ("Income", R, 88, 2, {"planks": 9}),
         ("Coins", L, 100, 5), ("Coins", R, 100, 5),
         ("Piggy", C, 116, 12),
-        ("FireRate", L, 138, 4), ("Damage", R, 138, -5),
+        ("FireRate", L, 138, -8), ("Damage", R, 138, -4),
         ("Bumper", R, 152), ("Coins", L, 150, 6),
-        ("Damage", C, 168, 4),
+        ("Damage", C, 168, 2),
     ],
     # 9: a gauntlet: spikes and moving blocks between the gates, a wall of planks over the best gate.
     9: [
         ("Damage", L, 16, 3), ("Damage", R, 16, 6, {"planks": 9}),
         ("Spikes", C, 30),
         ("Coins", L, 40, 6), ("Coins", R, 40, 6),
-        ("FireRate", L, 54, -5), ("FireRate", R, 54, 4),
+        ("FireRate", L, 54, -5), ("FireRate", R, 54, 1),
         ("MovingBlock", C, 68),
         ("Case", L, 82, 10), ("Spikes", R, 82),
         ("MultiShot", L, 100, None, {"planks": 15}), ("Damage", R, 100, 3),
@@ -134,11 +134,11 @@ LEVELS = {
         ("Money", L, 128, 30), ("Range", R, 128, -6),
         ("MovingBlock", C, 142),
         ("Piggy", C, 156, 15),
-        ("Income", L, 176, 3), ("Damage", R, 176, 4),
+        ("Income", L, 176, -2), ("Damage", R, 176, 2),
     ],
     # 10: two guns or more damage: the special gates stand beside strong plain ones.
     10: [
-        ("FireRate", L, 16, 3), ("Range", R, 16, 2),
+        ("FireRate", L, 16, 1), ("Range", R, 16, 2),
         ("Coins", C, 28, 6),
         ("DoubleGun", L, 44, None, {"planks": 15}), ("Damage", R, 44, 5),
         ("Case", L, 60, 12), ("Case", R, 60, 12),
@@ -148,19 +148,19 @@ LEVELS = {
         ("MovingBlock", C, 114),
         ("FireRate", L, 130, -6), ("Damage", R, 130, 4, {"planks": 9}),
         ("Piggy", C, 146, 15),
-        ("Income", L, 166, 3), ("Money", R, 166, 25),
+        ("Income", L, 166, -2), ("Money", R, 166, 25),
         ("Coins", C, 178, 6),
         ("Damage", C, 190, 5),
     ],
     # 11: armoured: most gates are behind planks, bullet blocks hide the open ones.
     11: [
-        ("Damage", L, 16, 5, {"planks": 9}), ("FireRate", R, 16, 2),
+        ("Damage", L, 16, 3), ("FireRate", R, 16, 1),
         ("Coins", C, 28, 6),
         ("BulletBlock", L, 40), ("Damage", L, 46, 4), ("Money", R, 46, 30, {"planks": 12}),
         ("Spikes", C, 60),
-        ("Range", L, 74, -6), ("FireRate", R, 74, 5, {"planks": 9}),
+        ("Damage", L, 74, 2), ("FireRate", R, 74, 3, {"planks": 9}),
         ("Case", L, 88, 14), ("Case", R, 88, 14),
-        ("MultiShot", C, 106, None, {"planks": 18}),
+        ("MultiShot", C, 106, None, {"planks": 12}),
         ("Coins", L, 118, 6), ("Coins", R, 118, 6),
         ("MovingBlock", C, 132),
         ("Damage", L, 148, -6), ("Income", R, 148, 3, {"planks": 12}),
@@ -173,7 +173,7 @@ LEVELS = {
         ("Damage", L, 16, -4), ("Damage", R, 16, 4),
         ("MovingBlock", C, 30),
         ("Coins", L, 40, 6), ("Coins", R, 40, 6),
-        ("DoubleGun", L, 56, None, {"planks": 18}), ("FireRate", R, 56, 4),
+        ("DoubleGun", L, 56, None, {"planks": 18}), ("Damage", R, 56, 2),
         ("Spikes", L, 70), ("Case", R, 70, 15),
         ("Money", L, 86, 35, {"planks": 12}), ("Range", R, 86, -6),
         ("Piggy", C, 102, 18),
@@ -182,17 +182,17 @@ LEVELS = {
         ("MultiShot", L, 152, None, {"planks": 18}), ("Damage", R, 152, 4),
         ("MovingBlock", C, 166),
         ("Case", L, 178, 16), ("Case", R, 178, 16),
-        ("Income", L, 194, 3), ("Money", R, 194, 30),
+        ("Income", L, 194, -3), ("Money", R, 194, 30),
         ("Coins", C, 204, 6),
-        ("Damage", C, 212, 6),
+        ("Damage", C, 212, 3),
     ],
 }
 
 # The end-game blocks: health of the first row and how much each row adds. The field reads one health entry
 # per group of three blocks, front to back; FIELD_ENTRIES entries cover the whole end-game piece.
 FIELD = {
-    1: (2, 1), 2: (3, 1), 3: (4, 2), 4: (6, 2), 5: (8, 3), 6: (10, 3),
-    7: (12, 4), 8: (14, 4), 9: (16, 5), 10: (18, 5), 11: (20, 6), 12: (22, 6),
+    1: (5, 1), 2: (6, 1), 3: (7, 2), 4: (10, 2), 5: (13, 3), 6: (14, 3),
+    7: (16, 4), 8: (17, 4), 9: (20, 5), 10: (22, 5), 11: (24, 6), 12: (26, 6),
 }
 FIELD_ENTRIES = 24
 
