@@ -113,6 +113,7 @@ def runner_template():
         {"type": "AnimatorHandler", "animator": "Visual"},
         {"type": "CapsuleCollider", "center": [0, 1.05, 0], "radius": RUNNER_RADIUS, "height": 2.1},
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
+        {"type": "PlayerTriggers"},
     ], [blob_shadow(), visual()], tag="Player", layer=8)
     return {"type": "Template", "root": root}
 
