@@ -76,6 +76,7 @@ void LevelLoop::ReadOutcome(LevelResult& r) const {
     if (GameManager::runnerForward && GameManager::fieldStartForward)
         r.distance = GameManager::runnerForward() - GameManager::fieldStartForward();
     r.result = ReachedFinish() ? "finish" : "block";
+    r.winPanel = BaseAssets::PanelManager::manager && BaseAssets::PanelManager::manager->IsShown(BaseAssets::PanelType::win);
     r.best = BA::SaveData.highScore;
     if (Value::Data* money = ValueManager::Instance ? ValueManager::Instance->GetData(Value::Type::Money) : nullptr) {
         r.earned = money->earned;

@@ -16,6 +16,7 @@ struct LevelResult {
     int level = 0;             // as shown to the player, from 1
     std::string templateName;  // the level template that was spawned
     std::string result;        // "finish": reached the finish line; "block": stopped by an end-game block
+    bool winPanel = false;     // the end panel shown was the win panel (a stopped run counts as won too)
     float distance = 0;        // into the end-game field
     float best = 0;            // best score in the record
     float earned = 0;          // money earned in the run
