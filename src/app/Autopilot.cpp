@@ -124,7 +124,7 @@ bool Autopilot::BuyCheapestUpgrade() {
 }
 
 void Autopilot::InRun() {
-    if (scannedRunner_.get() != PlayerManager::Instance.get() || !scannedRunner_) {
+    if (!scannedRunner_ || scannedRunner_.get() != PlayerManager::Instance.get()) {  // a new level's runner
         scannedRunner_ = PlayerManager::Instance.get();
         sight_.Scan();
         target_ = 0;

@@ -1,6 +1,7 @@
 #include "app/LevelLoop.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -53,6 +54,9 @@ std::string UpgradesText(const LevelResult& r) {
     for (const auto& [name, level] : r.upgrades) out += (out.empty() ? "" : ",") + name + ":" + std::to_string(level);
     return out;
 }
+
+// Figures for the JSON lines, to a thousandth (a float's last bits are noise to the reader).
+double Rounded(double v) { return std::round(v * 1000) / 1000; }
 
 std::string Fixed(double v, int decimals) {
     char buffer[64];
@@ -118,9 +122,10 @@ std::string DescribeLevel(const LevelResult& r, bool json) {
         nlohmann::ordered_json upgrades = nlohmann::ordered_json::object();
         for (const auto& [name, level] : r.upgrades) upgrades[name] = level;
         return nlohmann::ordered_json{{"level", r.level}, {"template", r.templateName}, {"result", r.result},
-                                      {"distance", r.distance}, {"best", r.best}, {"earned", r.earned},
-                                      {"money", r.money}, {"upgrades", upgrades}, {"model", r.model},
-                                      {"sim_s", r.simSeconds}, {"wall_ms", r.wallMs}}
+                                      {"distance", Rounded(r.distance)}, {"best", Rounded(r.best)},
+                                      {"earned", Rounded(r.earned)}, {"money", Rounded(r.money)},
+                                      {"upgrades", upgrades}, {"model", r.model}, {"sim_s", Rounded(r.simSeconds)},
+                                      {"wall_ms", Rounded(r.wallMs)}}
             .dump();
     }
     return "level " + std::to_string(r.level) + "  template " + r.templateName + "  result " + r.result +
@@ -140,8 +145,9 @@ std::string DescribeTotals(const std::vector<LevelResult>& results, bool json) {
     const float best = results.empty() ? 0 : results.back().best;
     const double speedUp = wall > 0 ? sim * 1000 / wall : 0;
     if (json)
-        return nlohmann::ordered_json{{"total", true}, {"levels", results.size()}, {"best", best}, {"earned", earned},
-                                      {"money", money}, {"sim_s", sim}, {"wall_ms", wall}, {"speed_up", speedUp}}
+        return nlohmann::ordered_json{{"total", true}, {"levels", results.size()}, {"best", Rounded(best)},
+                                      {"earned", Rounded(earned)}, {"money", Rounded(money)}, {"sim_s", Rounded(sim)},
+                                      {"wall_ms", Rounded(wall)}, {"speed_up", Rounded(speedUp)}}
             .dump();
     return "total  levels " + std::to_string(results.size()) + "  best " + Fixed(best, 2) + "  earned " +
            Fixed(earned, 0) + "  money " + Fixed(money, 0) + "  sim " + Fixed(sim, 2) + " s  wall " + Fixed(wall, 1) +
