@@ -60,8 +60,10 @@ def block():
     pieces = [obstacles.debris(f"Piece {i}", material_path("Band 0"), ((i % 2 - 0.5) * s / 2, 0.45 + (i // 2 % 2) * s / 2,
                                                                          (i // 4 - 0.5) * s / 2), (s / 2 - 0.06,) * 3)
               for i in range(8)]
-    label = obstacles.world_label("Label", "1", 110, (0, s * 0.52, -s / 2 - 0.02), width=s * 100, height=s * 70,
+    # On the top face, the face the end-game camera sees most of, reading from the runner's side.
+    label = obstacles.world_label("Label", "1", 100, (0, s + 0.02, 0), width=s * 100, height=s * 100,
                                   color=PALETTE["health_text"])
+    label["rotation"] = [90, 0, 0]
     coin = obstacles.coin(position=(0, 0.9, 0), path="Coin")
     coin["components"] += [{"type": "SphereCollider", "radius": 0.35}, {"type": "Rigidbody", "isKinematic": True,
                                                                          "mass": 0.5}]
