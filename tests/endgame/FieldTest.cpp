@@ -21,8 +21,12 @@
 #include "platform/core/EventStream.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "weapons/CollectableMoney.h"
+#include "weapons/DamageIndicator.h"
+#include "weapons/DamageTextScript.h"
 #include "world/BoxFormation.h"
 #include "world/RoadObject.h"
 
@@ -177,21 +181,58 @@ TEST_F(EndGameField, FiguresShowOneDecimalRoundedHalfToEvenWithoutTrailingZeros)
     for (auto [figure, text] : cases) EXPECT_EQ(Block::RoundedText(figure), text) << figure;
 }
 
-TEST_F(EndGameField, HitsPopInTurnAndShowTheHealthLeft) {
+// Each hit shows its damage above the block, rounded as the block's own number is; the breaking hit too.
+TEST_F(EndGameField, HitsShowTheirDamageAndTheHealthLeftAndPopInTurn) {
+    SceneObject* numbers = SceneObject::Create("Damage Indicator");
+    numbers->SetActive(false);
+    auto* indicator = numbers->AddComponent<DamageIndicator>();
+    indicator->prefText = engine::Resources::Load<engine::Template>("Obstacles/Damage Number");
+    indicator->count = 8;
+    indicator->spread = 0;
+    indicator->colors = {{"White", DamageIndicator::ColorType::White, engine::Color::White()},
+                         {"Red", DamageIndicator::ColorType::Red, {1, 0, 0, 1}}};
+    numbers->SetActive(true);
     Build({2, {0.5f, 0.5f}, {0, 0, 0}, 2}, {7});
     Block* block = Blocks().at(0);
     engine::Animation* pop = block->popUp.get();
     ASSERT_NE(pop, nullptr);
-    const char* clips[] = {"Pop1", "Pop2", "Pop1"};
-    for (const char* clip : clips) {
-        block->TakeDamage(1);
-        EXPECT_TRUE(pop->IsPlaying(clip)) << clip;
+
+    struct Hit {
+        float damage;
+        const char *shown, *left, *clip;
+    };
+    const Hit hits[] = {{2.5f, "2.5", "4.5", "Pop1"}, {2.25f, "2.2", "2.2", "Pop2"}, {1, "1", "1.2", "Pop1"}};
+    for (size_t i = 0; i < std::size(hits); ++i) {
+        block->TakeDamage(hits[i].damage);
+        SCOPED_TRACE(hits[i].damage);
+        EXPECT_EQ(indicator->damageTexts[i]->txt->text, hits[i].shown);
+        EXPECT_EQ(indicator->damageTexts[i]->txt->color, engine::Color::White());
+        EXPECT_EQ(indicator->damageTexts[i]->transform().position(), block->transform().position() + glm::vec3(0, 0.5f, 0));
+        EXPECT_EQ(block->textMesh->text, hits[i].left);
+        EXPECT_TRUE(pop->IsPlaying(hits[i].clip));
     }
     EXPECT_EQ(block->popIndex, 3);
-    block->TakeDamage(2.5f);
-    EXPECT_EQ(block->textMesh->text, "1.5");
     EXPECT_TRUE(block->gameObject().activeSelf());
-    EXPECT_EQ(events.size(), 4u);
+
+    block->TakeDamage(1.25f);  // exactly what is left
+    EXPECT_EQ(indicator->damageTexts[3]->txt->text, "1.2");
+    EXPECT_EQ(block->value, 0);
+    EXPECT_FALSE(block->gameObject().activeSelf());
+    EXPECT_EQ(block->popIndex, 3) << "the breaking hit does not pop";
+}
+
+// Harder blocks take the colour of a higher band; blocks of one band share its material.
+TEST_F(EndGameField, BlocksAreColouredByTheHealthTheyStartWith) {
+    Build({6, {0.5f, 0.5f}, {0, 0, 0}, 6}, {1, 8, 9});
+    Frames(1);
+    auto material = [&](size_t i) {
+        return Blocks().at(i)->transform().Find("Pivot/Body")->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial();
+    };
+    ASSERT_NE(material(0), nullptr);
+    EXPECT_EQ(material(0)->resourceName(), "EndGame/Materials/Band 0");
+    EXPECT_EQ(material(3)->resourceName(), "EndGame/Materials/Band 2");
+    EXPECT_EQ(material(6), material(3));
+    EXPECT_NE(material(3), material(0));
 }
 
 TEST_F(EndGameField, DamageEqualToTheHealthLeftBreaksTheBlockIntoPiecesAndAFallingCoin) {
