@@ -15,6 +15,7 @@ struct RunnerView {
 };
 
 // The x to steer to: the lane that collects the most worth over the road ahead, nearer things counting
-// more. A lane change sweeps through everything in between, so what is bad and close also counts on the
-// way over. `currentTarget` keeps its lane unless another is clearly better.
+// more and things past the next row only a little (there is time to change lanes again before them). A lane
+// change sweeps through everything in between, so what is bad and close also counts on the way over.
+// `currentTarget` keeps its lane unless another is clearly better.
 float ChooseLane(const RunnerView& runner, const std::vector<Sighting>& ahead, float currentTarget);

@@ -44,6 +44,7 @@ constexpr float kBreakableWorth = 2;      // a crate or piggy bank in the lane i
 constexpr float kHurtWorth = -30;         // plus the damage it does
 constexpr float kPushBackWorth = -15;
 constexpr float kHazardMargin = 0.35f;    // room kept beside what hurts
+constexpr float kMoverSlackSeconds = 0.5f;
 
 bool Visible(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }
 
@@ -137,7 +138,10 @@ void RoadSight::LookAtGates(const Weapon& weapon, const RunnerView& runner, std:
     auto add = [&](const ObstacleParent& gate, float worthIfOpen, float hitsAfterPlanks) {
         const Footprint f = FootprintOf(gate.gameObject());
         // A gate still covered when the runner gets there gives nothing.
-        out.push_back({f.x, gate.transform().position().z, f.halfWidth - 0.1f, hitsAfterPlanks < 0 ? 0 : worthIfOpen});
+        const float worth = hitsAfterPlanks < 0 ? 0 : worthIfOpen;
+        // A good gate counts when the runner's middle is in it; a bad one already when its side brushes it.
+        const float reach = worth >= 0 ? f.halfWidth - 0.1f : f.halfWidth + runnerRadius_;
+        out.push_back({f.x, gate.transform().position().z, reach, worth});
     };
     for (const auto& ref : gates_) {
         const Gate* gate = ref.get();
@@ -158,14 +162,17 @@ void RoadSight::LookAtGates(const Weapon& weapon, const RunnerView& runner, std:
     }
 }
 
-// Where a hazard will be in `seconds`: one that slides across the road is followed from frame to frame.
-float RoadSight::HazardX(Mover& mover, float x, float seconds) {
+// Where a hazard will be in `seconds`: one that slides across the road is followed from frame to frame, and
+// `slack` widens it by what it slides while the runner passes it (or while a hit makes it pause).
+float RoadSight::HazardX(Mover& mover, float x, float seconds, float& slack) {
     if (std::abs(x - mover.lastX) > 1e-4f) mover.direction = x > mover.lastX ? 1.0f : -1.0f;
     mover.lastX = x;
+    slack = 0;
     const auto* slide = mover.hazard->GetComponent<ObjectMovement>();
     if (!slide || !slide->move) return x;
-    return PingPong(x, mover.direction, slide->distance * slide->moveSpeed, -slide->distance / 2, slide->distance / 2,
-                    seconds);
+    const float speed = slide->distance * slide->moveSpeed;
+    slack = speed * kMoverSlackSeconds;
+    return PingPong(x, mover.direction, speed, -slide->distance / 2, slide->distance / 2, seconds);
 }
 
 void RoadSight::LookAtHazards(const RunnerView& runner, std::vector<Sighting>& out) {
@@ -181,8 +188,9 @@ void RoadSight::LookAtHazards(const RunnerView& runner, std::vector<Sighting>& o
         }
         const Footprint f = FootprintOf(hazard->gameObject());
         const float z = hazard->transform().position().z;
-        const float x = HazardX(mover, f.x, std::max(z - runner.z, 0.0f) / runner.speed);
-        out.push_back({x, z, f.halfWidth + runnerRadius_ + kHazardMargin, worth});
+        float slack = 0;
+        const float x = HazardX(mover, f.x, std::max(z - runner.z, 0.0f) / runner.speed, slack);
+        out.push_back({x, z, f.halfWidth + runnerRadius_ + kHazardMargin + slack, worth});
     }
 }
 

@@ -44,7 +44,7 @@ private:
     void LookAtHazards(const RunnerView& runner, std::vector<Sighting>& out);
     void LookAtPickups(std::vector<Sighting>& out) const;
     void LookAtBlocks(std::vector<Sighting>& out) const;
-    float HazardX(Mover& mover, float x, float seconds);
+    float HazardX(Mover& mover, float x, float seconds, float& slack);
 
     float runnerRadius_ = 0.45f;
     std::vector<engine::Ref<Gate>> gates_;
