@@ -118,7 +118,6 @@ bool Autopilot::BuyCheapestUpgrade() {
     }
     if (!cheapest) return false;
     moneyBeforeTap_ = money;
-    ++purchases_;
     Tap(cheapest->gameObject(), kTapFrames);
     return true;
 }

@@ -23,9 +23,6 @@ public:
     // Looks at the game and lines up the input for the coming frame; call before each engine step.
     void Update();
 
-    float targetX() const { return target_; }
-    int purchases() const { return purchases_; }
-
 private:
     void InMenu();
     void InRun();
@@ -47,5 +44,4 @@ private:
     int decisionClock_ = 0;
     float moneyBeforeTap_ = -1;  // a purchase that did not lower the money was refused
     bool storeDone_ = false;
-    int purchases_ = 0;
 };
