@@ -102,18 +102,27 @@ def game_panel():
 
 
 def end_panel(name, kind, title, subtitle, color):
-    """The end of a run: how it ended and the money this run earned."""
-    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 60), (600, 520)), image(DARK)], [
-        label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -40), (560, 110), (0.5, 1)), color=color),
-        label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -150), (560, 50), (0.5, 1))),
-        label("Earned Caption", "EARNED", 28, rect((0.5, 0.5), (0.5, 0.5), (0, -10), (560, 40)), color="#BFD4FF"),
-        obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -80), (560, 80))] + text("0", 64, "#FFD23F") +
+    """The end of a run: how it ended and the money this run earned; a won run also offers the multiplier,
+    with the plain continue button in its place when the multiplier is skipped."""
+    win = kind == "win"
+    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 250 if win else 60), (600, 440 if win else 520)),
+                        image(DARK)], [
+        label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -30 if win else -40), (560, 110), (0.5, 1)),
+              color=color),
+        label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -135 if win else -150), (560, 50), (0.5, 1))),
+        label("Earned Caption", "EARNED", 28, rect((0.5, 0.5), (0.5, 0.5), (0, -20 if win else -10), (560, 40)),
+              color="#BFD4FF"),
+        obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -90 if win else -80), (560, 80))] + text("0", 64, "#FFD23F") +
             [{"type": "ValueText", "amountType": "Earned", "simplifyText": True}]),
     ])
     go = button("Continue", rect((0.5, 0), (0.5, 0), (0, 150), (460, 120), (0.5, 0)), "CONTINUE", "#52C41A",
                 [call(PANELS, "PanelManager", "SaveAndReloadScene")], size=50)
+    if win:
+        go["active"] = False
+    from content_parts import endgame
+    extra = [endgame.multiplier_panel(f"{PANELS}/{name}", PANELS)] if win else []
     return panel(name, kind, [obj("Dim", [fill_parent(), image([0, 0, 0, 0.45], "Builtin/Sprites/Square", raycast=True)]),
-                              card, go], active=False)
+                              card] + extra + [go], active=False)
 
 
 def toggle_row(name, y, caption, method):
@@ -210,8 +219,8 @@ def level_scene():
                  tag="MainCamera", position=[0, 7, -9], rotation=[24, 0, 0])
     sun = obj("Sun", [{"type": "Light"}], rotation=[48, -35, 0])
     managers = obj("Managers", [
-        {"type": "GameManager", "winDelay": 1.2, "loseDelay": 1.2},
-        {"type": "LevelManager", "levelCount": 3, "spawn": True},
+        {"type": "GameManager", "winDelay": 1.2, "loseDelay": 1.2, "BlockEarnMultiplier": 5},
+        {"type": "LevelManager", "levelCount": 12, "tutorialLevels": [1, 2, 3], "spawn": True},
         {"type": "LevelScript", "_gunDamageLimit": 40, "_bulletDamageLimit": 30, "_fireRateLimit": 8,
          "_rangeLimit": 60, "_bulletDamageLimitIncreaseAmountPerLevel": 5, "_gateLimitIncreaseAmountPerLevel": 4},
         {"type": "ValueManager", "MoveDuration": 0.8,

@@ -6,7 +6,8 @@
 // What the command line asked for.
 struct AppOptions {
     bool headless = false;
-    bool autoplay = false;
+    bool autoplay = false;      // the autopilot plays (headless: `levels` levels, one summary line each)
+    bool json = false;          // summary lines as JSON objects
     int frames = -1;            // -1: run until quit (window) or until the levels are played (headless)
     int levels = 1;
     uint32_t seed = 1;
@@ -37,6 +38,8 @@ bool AddScriptedInput(const AppOptions& options);
 // Loads the content and the first scene; false when the content cannot be read.
 bool BootContent(const AppOptions& options);
 int RunHeadless(const AppOptions& options);
+// Headless, with the autopilot: plays `options.levels` levels and prints a line for each and the totals.
+int RunAutoplay(const AppOptions& options);
 // The windowed front end (and off-screen screenshots); lives with the renderer.
 int RunWindowed(const AppOptions& options);
 int RunScreenshot(const AppOptions& options);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/FrontEnds.h"
+#include "app/LevelLoop.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -97,5 +98,24 @@ int RunHeadless(const AppOptions& options) {
     std::printf("headless: frames %d, simulated %.2f s, wall %.1f ms, objects alive %zu, scene '%s'\n", frames,
                 engine::Time::time(), wallMs, engine.ObjectsAlive(),
                 engine.activeScene() ? engine.activeScene()->name().c_str() : "");
+    return 0;
+}
+
+int RunAutoplay(const AppOptions& options) {
+    engine::Engine engine;
+    if (!BootContent(options)) return 1;
+    LevelLoop loop(engine, options.frameSeconds);
+    std::vector<LevelResult> results;
+    for (int i = 0; i < options.levels; ++i) {
+        std::optional<LevelResult> result = loop.PlayLevel();
+        if (!result) {
+            std::fprintf(stderr, "autoplay: level %d did not reach its end panel and the next level\n", i + 1);
+            return 1;
+        }
+        results.push_back(*result);
+        std::printf("%s\n", DescribeLevel(*result, options.json).c_str());
+        std::fflush(stdout);
+    }
+    std::printf("%s\n", DescribeTotals(results, options.json).c_str());
     return 0;
 }

@@ -5,12 +5,14 @@
 
 #include <SDL.h>
 
+#include "app/Autopilot.h"
 #include "app/FrontEnds.h"
 #include "framework/BA.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/FramePacer.h"
 #include "platform/input/InputSystem.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInput.h"
 #include "platform/input/WindowActivity.h"
 #include "platform/render/GLDevice.h"
@@ -43,6 +45,12 @@ void SaveRecord() {
     if (BaseAssets::BA::instance) BaseAssets::BA::Save();
 }
 
+// With --autoplay a person can watch the autopilot play; its finger comes in beside the real pointer.
+std::unique_ptr<Autopilot> MaybeAutopilot(const AppOptions& options, engine::Engine& engine) {
+    if (!options.autoplay) return nullptr;
+    return std::make_unique<Autopilot>(engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>());
+}
+
 // Off screen the game neither steps nor sounds; it waits for events (a restore, a close) without spinning.
 void WaitOffScreen(engine::SdlInputSource& sdl) {
     SDL_Event event;
@@ -54,12 +62,12 @@ void WaitOffScreen(engine::SdlInputSource& sdl) {
 int RunWindowed(const AppOptions& options) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
         std::fprintf(stderr, "no display: running the headless front end\n");
-        return RunHeadless(options);
+        return options.autoplay ? RunAutoplay(options) : RunHeadless(options);
     }
     engine::Window window;
     if (!window.Open(WindowFor(options, true))) {
         std::fprintf(stderr, "no window could be opened: running the headless front end\n");
-        return RunHeadless(options);
+        return options.autoplay ? RunAutoplay(options) : RunHeadless(options);
     }
     int frames = 0;
     {
@@ -69,6 +77,7 @@ int RunWindowed(const AppOptions& options) {
         engine::AudioMixer::Get().OpenDevice();
         engine::HapticService::Get().AttachDevices();
         if (!BootContent(options)) return 1;
+        std::unique_ptr<Autopilot> pilot = MaybeAutopilot(options, engine);
         engine::WindowActivity activity;
         sdl.onOtherEvent = [&activity](const SDL_Event& event) {
             if (!activity.Follow(event)) return;
@@ -91,6 +100,7 @@ int RunWindowed(const AppOptions& options) {
             last = now;
             window.UpdateScreenSize();
             sdl.SetGameOrigin({engine::Screen::originX(), engine::Screen::originY()});
+            if (pilot) pilot->Update();
             engine.Step(dt);
             window.Swap();
             pacer.SetRate(engine::Time::targetFrameRate());  // the 60 the game asks for
@@ -117,7 +127,9 @@ int RunScreenshot(const AppOptions& options) {
         engine::RenderSystem& render = engine.System<engine::RenderSystem>();
         render.SetDevice(std::make_unique<engine::GLDevice>());
         if (!BootContent(options)) return 1;
+        std::unique_ptr<Autopilot> pilot = MaybeAutopilot(options, engine);
         for (int i = 0; i < frames; ++i) {
+            if (pilot) pilot->Update();
             engine.Step(options.frameSeconds);
             render.device().Finish();
         }

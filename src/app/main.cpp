@@ -45,9 +45,10 @@ int main(int argc, char** argv) {
 
     CLI::App app{"Muzzle Rush"};
     app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
-    app.add_flag("--autoplay", options.autoplay, "Does nothing yet: the autopilot that will play the levels is not written (the run stays in the menu)");
+    app.add_flag("--autoplay", options.autoplay, "The autopilot plays: buys upgrades, steers, taps through the end panels");
     app.add_option("--frames", options.frames, "Frames to run (headless) or to render before a screenshot");
-    app.add_option("--levels", options.levels, "Levels for the autopilot to play (not written yet, as --autoplay)");
+    app.add_option("--levels", options.levels, "Levels for the autopilot to play headless (with --autoplay)");
+    app.add_flag("--json", options.json, "With --headless --autoplay: one JSON object per level and one of totals");
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
     app.add_option("--data-dir", options.dataDir, "Folder of the player's record");
     app.add_option("--content-dir", options.contentDir, "Folder of the game's content");
@@ -94,7 +95,7 @@ int main(int argc, char** argv) {
     }
     BaseAssets::LevelManager::templateOverride = options.levelTemplate;
     const int result = !options.screenshot.empty() ? RunScreenshot(options)
-                       : options.headless          ? RunHeadless(options)
+                       : options.headless          ? (options.autoplay ? RunAutoplay(options) : RunHeadless(options))
                                                    : RunWindowed(options);
     engine::EventStream::Close();
     return result;

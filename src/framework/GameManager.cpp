@@ -1,6 +1,7 @@
 #include "framework/GameManager.h"
 
 #include "camera/VirtualCameraManager.h"
+#include "endgame/Highscore.h"
 #include "framework/BA.h"
 #include "platform/core/EventStream.h"
 #include "platform/core/Time.h"
@@ -45,6 +46,11 @@ SlideMovement* Runner() {
 void StopRunner() {
     if (SlideMovement* runner = Runner()) runner->Run(false, false);
 }
+bool RunEnded() { return BA::gameStatus == BA::GameStatus::Win || BA::gameStatus == BA::GameStatus::Lose; }
+// Once per run, with the level number the player saw.
+void EmitLevelEnd(const char* result) {
+    if (!RunEnded()) engine::EventStream::Emit("level_end", {{"level", BA::Level() + 1}, {"result", result}});
+}
 }  // namespace
 
 void GameManager::Play() {
@@ -58,12 +64,16 @@ void GameManager::Finish() {
     if (!runnerForward || !fieldStartForward) return;
     const float distance = runnerForward() - fieldStartForward();
     engine::EventStream::Emit("finish", {{"distance", distance}});
-    if (distance > BA::SaveData.highScore) BA::SaveData.highScore = distance;
+    if (distance <= BA::SaveData.highScore) return;
+    BA::SaveData.highScore = distance;
+    engine::EventStream::Emit("best_score", {{"distance", distance}});
+    if (Highscore* marker = Highscore::Instance().get()) marker->Place(false);
 }
 
 void GameManager::Win() {
     engine::EventStream::Emit("win");
     Finish();
+    EmitLevelEnd("win");
     BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
     BA::GameEnd(true, winDelay, false, true);
     StopRunner();
@@ -73,6 +83,7 @@ void GameManager::Win() {
 void GameManager::Lose() {
     engine::EventStream::Emit("lose");
     Finish();
+    EmitLevelEnd("lose");
     BA::PlayHaptic(BA::HapticTypes::HeavyImpact);
     BA::GameEnd(true, loseDelay, false, true);
     StopRunner();

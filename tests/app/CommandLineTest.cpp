@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sys/wait.h>
 
 #include "app/ContentCheck.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* kLevel = "scenes/Level.json";
-const char* kCount = "\"levelCount\": 3";
+const std::regex kCount("\"levelCount\": [0-9]+");  // the shipped level count, whatever it is
 const char* kUpgrades = "Resources/UpgradeSettings.json";
 
 // A copy of the shipped content to spoil, removed afterwards.
@@ -43,6 +44,11 @@ public:
         const size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << rel << ": " << from;
         Write(rel, text.replace(at, from.size(), to));
+    }
+    void Replace(const std::string& rel, const std::regex& from, const std::string& to) const {
+        const std::string text = Read(rel);
+        ASSERT_TRUE(std::regex_search(text, from)) << rel;
+        Write(rel, std::regex_replace(text, from, to, std::regex_constants::format_first_only));
     }
 
     // Runs the game's program; its exit status and what it printed.
@@ -78,13 +84,13 @@ TEST_F(SpoiledContent, ValidatorReportsWhatTheGameWouldNotFind) {
     const fs::path levels = "Resources/Levels/Level 2.json";
     const Case cases[] = {
         {"missing level", [&](const SpoiledContent& c) { fs::remove(c.Content() / levels); },
-         "Resource 'Levels/Level 2' not found"},
+         "but there is no Resources/Levels/Level 2.json"},
         {"missing upgrades", [](const SpoiledContent& c) { fs::remove(c.Content() / kUpgrades); },
          "Resource 'UpgradeSettings' not found"},
         {"missing single asset", [](const SpoiledContent& c) { fs::remove(c.Content() / "Resources/QVConfig.json"); },
          "No QVConfig asset"},
         {"level count out of bounds", [](const SpoiledContent& c) { c.Replace(kLevel, kCount, "\"levelCount\": 2e9"); },
-         "levelCount 2000000000 is more than 10000"},
+         "levelCount: 2000000000 is more than 10000"},
         {"save name too long",
          [](const SpoiledContent& c) {
              c.Replace(kUpgrades, "\"saveName\": \"Damage\"", "\"saveName\": \"" + std::string(70000, 'x') + "\"");

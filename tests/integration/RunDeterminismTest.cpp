@@ -85,7 +85,8 @@ TEST(RunDeterminism, SameSeedAndDragsWriteTheSameEvents) {
     const PlayedRun second = PlayRun(42, dir);
     ASSERT_GT(Count(first.events, "run_start"), 0) << "the run never started";
     EXPECT_GT(Count(first.events, "shot"), 10) << "the guns did not fire";
-    EXPECT_EQ(Count(first.events, "win"), 1) << "the run did not reach the finish";
+    EXPECT_EQ(Count(first.events, "win") + Count(first.events, "lose"), 1)
+        << "the run reached neither the finish nor a block of the field";
     const auto [left, right] = std::minmax_element(first.runnerX.begin(), first.runnerX.end());
     ASSERT_NE(left, first.runnerX.end());
     EXPECT_GT(*right - *left, 1) << "the drags did not steer the runner";

@@ -1,4 +1,4 @@
-"""The level templates "Levels/Level 1".."Level 3": a normal road, then the end-game piece, the conveyor band and
+"""The level templates "Levels/Level 1".."Level 12": a normal road, then the end-game piece, the conveyor band and
 a finish line at the road's end.
 
 Other content modules add their objects to a level by defining `level_placements(number)`, which returns a list
@@ -10,7 +10,7 @@ from content_kit import obj
 from content_parts import world
 
 # Length of the normal road of each level; the end-game piece follows it.
-LEVEL_ROADS = {1: 110, 2: 130, 3: 150}
+LEVEL_ROADS = {1: 110, 2: 130, 3: 150, 4: 150, 5: 150, 6: 170, 7: 170, 8: 180, 9: 190, 10: 200, 11: 210, 12: 220}
 
 
 def _placements_from_modules(number):

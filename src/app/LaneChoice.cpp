@@ -1,0 +1,73 @@
+#include "app/LaneChoice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float kHorizon = 45;        // world units ahead that count
+constexpr float kHalfWeightAt = 15;   // distance at which a thing counts half
+constexpr float kSweepSeconds = 0.4f; // a lane change takes about this long: bad things this close are in the way
+constexpr float kMoveCost = 0.3f;     // per world unit of sideways travel
+constexpr float kStayBonus = 0.5f;    // keeps the lane against near-equal ones
+constexpr float kStep = 0.2f;
+// Past the next row there is time to change lanes again: what lies further on only leans the choice.
+constexpr float kRowSeconds = 0.8f;
+constexpr float kLaterWeight = 0.25f;
+
+bool Touches(float x, const Sighting& s) { return std::abs(x - s.x) < s.reach; }
+
+bool SweepsThrough(float from, float to, const Sighting& s) {
+    return std::max(from, to) > s.x - s.reach && std::min(from, to) < s.x + s.reach;
+}
+
+// What hurts still counts while the runner is alongside it; what pays, until its middle is passed.
+constexpr float kHazardBehind = 1.5f, kGainBehind = 0.3f;
+
+bool Counts(const Sighting& s, const RunnerView& runner) {
+    const float dz = s.z - runner.z;
+    return dz >= -(s.worth < 0 ? kHazardBehind : kGainBehind) && dz <= kHorizon;
+}
+
+float LaneScore(float x, const RunnerView& runner, const std::vector<Sighting>& ahead, float rowEnd) {
+    float score = -kMoveCost * std::abs(x - runner.x);
+    for (const Sighting& s : ahead) {
+        if (!Counts(s, runner)) continue;
+        const float dz = std::max(s.z - runner.z, 0.0f);
+        const bool inTheWay = s.worth < 0 && dz < runner.speed * kSweepSeconds;
+        if (inTheWay ? SweepsThrough(runner.x, x, s) : Touches(x, s))
+            score += s.worth / (1 + dz / kHalfWeightAt) * (s.z > rowEnd ? kLaterWeight : 1.0f);
+    }
+    return score;
+}
+
+// The far end of the next row: everything from the nearest thing ahead to a little after it.
+float RowEnd(const RunnerView& runner, const std::vector<Sighting>& ahead) {
+    float nearest = runner.z + kHorizon;
+    for (const Sighting& s : ahead)
+        if (Counts(s, runner) && s.worth != 0) nearest = std::min(nearest, std::max(s.z, runner.z));
+    return nearest + runner.speed * kRowSeconds;
+}
+}  // namespace
+
+float ChooseLane(const RunnerView& runner, const std::vector<Sighting>& ahead, float currentTarget) {
+    const float lo = std::min(runner.minX, runner.maxX), hi = std::max(runner.minX, runner.maxX);
+    std::vector<float> lanes;
+    for (float x = lo; x <= hi + 1e-4f; x += kStep) lanes.push_back(std::min(x, hi));
+    for (const Sighting& s : ahead)
+        if (s.worth > 0) lanes.push_back(std::clamp(s.x, lo, hi));
+    lanes.push_back(std::clamp(currentTarget, lo, hi));
+
+    const float rowEnd = RowEnd(runner, ahead);
+    float best = std::clamp(currentTarget, lo, hi), bestScore = -1e30f;
+    for (float x : lanes) {
+        float score = LaneScore(x, runner, ahead, rowEnd);
+        if (std::abs(x - currentTarget) < 0.05f) score += kStayBonus;
+        const bool better = score > bestScore + 1e-4f ||
+                            (score > bestScore - 1e-4f && std::abs(x - runner.x) < std::abs(best - runner.x));
+        if (better) {
+            best = x;
+            bestScore = score;
+        }
+    }
+    return best;
+}
