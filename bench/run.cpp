@@ -1,4 +1,4 @@
-// A whole run of level 1, headless, with both guns firing every 0.1 s and four bullets per shot, while the
+// A whole run of level 1 and one of the Sandbox level (every gate and obstacle), headless, with both guns firing every 0.1 s and four bullets per shot, while the
 // runner is steered left and right: the cost per frame and how much faster than real time it runs, once as the
 // headless game runs (the cameras still collect their draw lists for the null device) and once with the
 // cameras off, which leaves the simulation alone.
@@ -15,6 +15,7 @@
 
 #include "framework/BA.h"
 #include "framework/Defines.h"
+#include "framework/LevelManager.h"
 #include "framework/PanelManager.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
@@ -70,7 +71,8 @@ void SteerBackAndForth(engine::ScriptedInput& input) {
 }
 
 // One run from the tap on play to the end of the run; the events are counted only when `countShots`.
-Reading PlayOnce(const fs::path& dataDir, bool countShots, bool cameras) {
+Reading PlayOnce(const std::string& level, const fs::path& dataDir, bool countShots, bool cameras) {
+    LevelManager::templateOverride = level;
     fs::remove_all(dataDir);
     Defines::SetDataDirectory(dataDir);
     BA::ResetAll();
@@ -122,11 +124,11 @@ void PinToOneCore() {
 
 }  // namespace
 
-void Measure(const char* label, const fs::path& dir, bool cameras) {
+void Measure(const std::string& level, const char* label, const fs::path& dir, bool cameras) {
     std::vector<double> perFrameMs;
     double simulated = 0, wall = 0;
     for (int i = 0; i < 5; ++i) {
-        const Reading r = PlayOnce(dir, false, cameras);
+        const Reading r = PlayOnce(level, dir, false, cameras);
         perFrameMs.push_back(r.wallSeconds * 1000 / std::max(1, r.frames));
         simulated += r.simulatedSeconds;
         wall += r.wallSeconds;
@@ -141,18 +143,22 @@ int main() {
     PinToOneCore();
     const fs::path dir = fs::temp_directory_path() / "muzzle-bench-run";
     engine::AbTest::SetOverride("Limit=no");
-    const Reading counted = PlayOnce(dir, true, true);
-    if (counted.frames == 0) {
-        std::printf("run: the level never started (is the content generated?)\n");
-        return 1;
+    for (const std::string level : {"", "Sandbox"}) {  // "": the record's level, the first one
+        const char* name = level.empty() ? "Level 1" : level.c_str();
+        const Reading counted = PlayOnce(level, dir, true, true);
+        if (counted.frames == 0) {
+            std::printf("%s: the level never started (is the content generated?)\n", name);
+            return 1;
+        }
+        std::printf("%s: %d frames (%.1f s of play), %d shots of %.1f bullets on average (%.1f shots per second), "
+                    "guns doubled: %s\n",
+                    name, counted.frames, counted.simulatedSeconds, counted.shots,
+                    counted.shots ? static_cast<double>(counted.bullets) / counted.shots : 0.0,
+                    counted.shots / std::max(counted.simulatedSeconds, 1e-9), counted.doubled ? "yes" : "no");
+        Measure(level, "  headless frame:", dir, true);
+        Measure(level, "  simulation (cameras off):", dir, false);
     }
-    std::printf("run: %d frames (%.1f s of play), %d shots of %.1f bullets on average (%.1f shots per second), "
-                "guns doubled: %s\n",
-                counted.frames, counted.simulatedSeconds, counted.shots,
-                counted.shots ? static_cast<double>(counted.bullets) / counted.shots : 0.0,
-                counted.shots / std::max(counted.simulatedSeconds, 1e-9), counted.doubled ? "yes" : "no");
-    Measure("headless frame:", dir, true);
-    Measure("simulation (cameras off):", dir, false);
+    LevelManager::templateOverride.clear();
     Defines::SetDataDirectory({});
     fs::remove_all(dir);
     return 0;

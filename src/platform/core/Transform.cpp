@@ -13,10 +13,12 @@ const std::shared_ptr<LifeBlock>& Transform::Life() const { return owner_->Life(
 const std::string& Transform::name() const { return owner_->name(); }
 
 // Every change counts for those who watch the version (physics tells its own write-backs from moves by it),
-// even when the world matrix is already waiting to be rebuilt.
+// even when the world matrix is already waiting to be rebuilt. The descendants of a dirty transform are dirty
+// and were counted when it became so: reading any of their placements cleans the chain above them again.
 void Transform::MarkDirty() {
-    dirty_ = true;
     ++version_;
+    if (dirty_) return;
+    dirty_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }
 
