@@ -1,12 +1,12 @@
 // The runner's contacts end the run: the finish line wins, an end-game object stops it.
-#include "integration/SandboxRun.h"
+#include "integration/GameSession.h"
 
 #include "endgame/EndGameObject.h"
 #include "framework/GameManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "runner/SlideMovement.h"
 
-using sandbox::SandboxRun;
+using integration::SandboxRun;
 using BaseAssets::BA;
 
 namespace {

@@ -1,6 +1,6 @@
 // The end of the real first level: the block field on the end-game piece, the run it stops, the best score it
 // keeps and the win panel's multiplier.
-#include "integration/SandboxRun.h"
+#include "integration/GameSession.h"
 
 #include <set>
 
@@ -15,7 +15,7 @@
 #include "util/Utils.h"
 #include "world/RoadObject.h"
 
-using sandbox::SandboxRun;
+using integration::GameSession;
 using BaseAssets::BA;
 
 namespace {
@@ -50,8 +50,7 @@ void ExpectTheMarkerAtTheBest() {
 }
 
 TEST(EndGameRun, ARunnerStoppedByABlockScoresItsDistanceAndTheBestScoreIsKept) {
-    SandboxRun run;
-    BaseAssets::LevelManager::templateOverride = "Level 1";
+    GameSession run({.levelTemplate = "Level 1"});
     ASSERT_TRUE(run.Play());
     ASSERT_TRUE(EndGame::Instance() && EndGame::Instance()->Part());
     EXPECT_FALSE(engine::FindAll<Block>().empty());
@@ -86,8 +85,7 @@ TEST(EndGameRun, ARunnerStoppedByABlockScoresItsDistanceAndTheBestScoreIsKept) {
 }
 
 TEST(EndGameRun, FromTheThirdLevelOnTheWinPanelSwingsTheMultiplierOverTheRunsMoney) {
-    SandboxRun run;
-    BaseAssets::LevelManager::templateOverride = "Level 1";
+    GameSession run({.levelTemplate = "Level 1"});
     BA::SaveData.level = 1;  // two levels passed once this one is won
     ASSERT_TRUE(run.Play());
     run.RunTo(1e6f, 0, 60 * 60);

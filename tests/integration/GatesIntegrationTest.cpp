@@ -1,5 +1,5 @@
 // Gates on the Sandbox level: shot, read, passed, blocked by planks.
-#include "integration/SandboxRun.h"
+#include "integration/GameSession.h"
 
 #include "economy/ValueManager.h"
 #include "util/ScaleAnimation.h"
@@ -11,7 +11,7 @@
 #include "weapons/ItemManager.h"
 #include "weapons/PlankManager.h"
 
-using sandbox::SandboxRun;
+using integration::SandboxRun;
 using BaseAssets::BA;
 
 namespace {

@@ -1,8 +1,5 @@
 // The magazines of the real level: the guns fire their slots in order, the load clip re-seats the rounds,
 // and doubled guns fire out of phase, each from its own magazine.
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,22 +11,17 @@
 #include "ammo/Magazine.h"
 #include "ammo/MagazineManager.h"
 #include "framework/BA.h"
-#include "framework/Defines.h"
 #include "framework/PanelManager.h"
-#include "platform/content/Resources.h"
-#include "platform/content/SceneJson.h"
+#include "integration/GameSession.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EventStream.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/sdk/AbTest.h"
 #include "platform/ui/Text.h"
 #include "util/Utils.h"
 #include "weapons/Gun.h"
 #include "weapons/GunManager.h"
 
 using BaseAssets::BA;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -40,48 +32,22 @@ struct Shot {
 
 class MagazineLevel : public ::testing::Test {
 protected:
-    MagazineLevel() : dir_(fs::temp_directory_path() / ("muzzle-magazines-" + std::to_string(::getpid()))) {
-        fs::remove_all(dir_);
-        BaseAssets::Defines::SetDataDirectory(dir_);
-        BA::ResetAll();
-        engine::AbTest::Reset();
-        engine::AbTest::SetOverride("Limit=no");
-        engine::EventStream::CaptureTo(&lines_);
-        engine::MountContent(MUZZLE_CONTENT_DIR);
-        engine::SceneManager::LoadSceneNow(0);
-    }
-    ~MagazineLevel() override {
-        engine::EventStream::CaptureTo(nullptr);
-        BA::ResetAll();
-        engine::Resources::Clear();
-        engine::AbTest::Reset();
-        BaseAssets::Defines::SetDataDirectory({});
-        fs::remove_all(dir_);
-    }
-
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine_.Step(1.0 / 60);
-    }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames && !done(); ++i) Run(1);
-        return done();
-    }
+    void Run(int frames) { game_.Run(frames); }
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) { return game_.RunUntil(done, maxFrames); }
     bool Playing() {
-        if (!RunUntil([] { return BA::gameStatus == BA::GameStatus::Start && BaseAssets::PanelManager::manager; }))
-            return false;
-        Run(30);
+        if (!game_.InMenu()) return false;
         BaseAssets::PanelManager::manager->PlayGame();
         return BA::gameStatus == BA::GameStatus::Playing;
     }
     std::vector<Shot> ShotsSince(size_t line) const {
         std::vector<Shot> out;
-        for (size_t i = line; i < lines_.size(); ++i) {
-            const auto j = nlohmann::json::parse(lines_[i]);
+        for (size_t i = line; i < game_.Lines().size(); ++i) {
+            const auto j = nlohmann::json::parse(game_.Lines()[i]);
             if (j["event"] == "shot") out.push_back({j["gun"].get<int>(), j["slot"].get<int>(), j["value"].get<float>()});
         }
         return out;
     }
-    size_t Mark() const { return lines_.size(); }
+    size_t Mark() const { return game_.Lines().size(); }
 
     static void ExpectCycle(const std::vector<Shot>& shots, int gun, const std::vector<float>& values) {
         int next = -1;
@@ -103,9 +69,7 @@ protected:
         EXPECT_EQ(next.transform().parent(), m.ammoHolders[0].get()) << m.gameObject().name();
     }
 
-    fs::path dir_;
-    engine::Engine engine_;
-    std::vector<std::string> lines_;
+    integration::GameSession game_;
 };
 
 TEST_F(MagazineLevel, TheGunsFireTheirMagazinesSlotBySlotAndDoubledOutOfPhase) {

@@ -1,5 +1,5 @@
 // Obstacles on the Sandbox level: a case shot to pieces pays through its coin; damage costs evolution.
-#include "integration/SandboxRun.h"
+#include "integration/GameSession.h"
 
 #include "weapons/CollectableMoney.h"
 #include "weapons/DamageIndicator.h"
@@ -8,7 +8,7 @@
 #include "weapons/ItemManager.h"
 #include "platform/ui/Text.h"
 
-using sandbox::SandboxRun;
+using integration::SandboxRun;
 using BaseAssets::BA;
 
 namespace {

@@ -1,7 +1,5 @@
 // The runner and the camera on the real content: play, the ramp-up, steering by drags, the views, the
 // framing of the road on phones from 9:16 to 9:21.
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,77 +8,29 @@
 #include "camera/VirtualCameraHolder.h"
 #include "camera/VirtualCameraManager.h"
 #include "framework/BA.h"
-#include "framework/Defines.h"
 #include "framework/GameManager.h"
 #include "framework/PanelManager.h"
-#include "platform/content/Resources.h"
-#include "platform/content/SceneJson.h"
+#include "integration/GameSession.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EventStream.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
 #include "platform/render/Screen.h"
-#include "platform/sdk/AbTest.h"
-#include "platform/ui/RectTransform.h"
 #include "runner/PlayerManager.h"
 #include "runner/SlideMovement.h"
 
 using namespace BaseAssets;
-namespace fs = std::filesystem;
 using CameraType = VirtualCameraManager::CameraType;
 
 namespace {
 
-class Game {
+// The level scene on a phone screen of the given size.
+class Game : public integration::GameSession {
 public:
     explicit Game(int width = 720, int height = 1280)
-        : dir_(fs::temp_directory_path() / ("muzzle-runner-" + std::to_string(::getpid()))),
-          finger(engine_.System<engine::InputSystem>().AddSource<engine::ScriptedInput>()) {
-        fs::remove_all(dir_);
-        Defines::SetDataDirectory(dir_);
-        engine::AbTest::Reset();
-        engine::AbTest::SetOverride("Limit=no");
-        engine::Screen::SetSize(width, height);
-        engine::EventStream::CaptureTo(&events);
-        BA::ResetAll();
-        engine::MountContent(MUZZLE_CONTENT_DIR);
-        engine::SceneManager::LoadSceneNow(0);
-    }
-    ~Game() {
-        engine::EventStream::CaptureTo(nullptr);
-        BA::ResetAll();
-        engine::Resources::Clear();
-        engine::Screen::SetSize(720, 1280);
-        Defines::SetDataDirectory({});
-        engine::AbTest::Reset();
-        fs::remove_all(dir_);
-    }
+        : GameSession({.screenWidth = width, .screenHeight = height}) {}
 
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine_.Step(1.0 / 60);
-    }
-    bool InMenu() {
-        for (int i = 0; i < 600 && !(BA::gameStatus == BA::GameStatus::Start && PanelManager::manager); ++i) Run(1);
-        Run(30);  // the fade from black catches touches until it is done
-        return BA::gameStatus == BA::GameStatus::Start && PlayerManager::Instance;
-    }
-    void Play() {
-        engine::Transform* play = PanelManager::manager->transform().Find("Menu/Play Button");
-        ASSERT_TRUE(play);
-        glm::vec3 corners[4];
-        play->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const glm::vec2 middle = glm::vec2(corners[0] + corners[2]) * 0.5f;
-        finger.Press(Now() + 1, middle).Release(Now() + 2, middle);
-        Run(2);
-    }
-    int64_t Now() const { return engine::Time::frameCount(); }
-    bool Emitted(const std::string& piece) const {
-        for (const auto& line : events)
-            if (line.find(piece) != std::string::npos) return true;
-        return false;
-    }
+    bool InMenu() { return GameSession::InMenu() && PlayerManager::Instance; }
+    void Play() { ASSERT_TRUE(Tap("Menu/Play Button")); }
 
     SlideMovement& Runner() const { return *PlayerManager::Instance->SlideMovement(); }
     glm::vec3 RunnerPosition() const { return PlayerManager::Instance->transform().position(); }
@@ -89,15 +39,6 @@ public:
         auto* holder = live ? live->GetComponent<VirtualCameraHolder>() : nullptr;
         return holder ? holder->cameraType : static_cast<CameraType>(-1);
     }
-
-    std::vector<std::string> events;
-
-private:
-    fs::path dir_;
-    engine::Engine engine_;
-
-public:
-    engine::ScriptedInput& finger;
 };
 
 }  // namespace
@@ -136,12 +77,12 @@ TEST(RunnerIntegration, PlayRampsTheRunnerUpSwitchesTheViewAndDragsSteerWithinTh
     const engine::Transform* visual = PlayerManager::Instance->transform().Find("Visual");
     ASSERT_TRUE(visual);
     auto roll = [&] { return (visual->localRotation() * engine::kRight).y; };
-    game.finger.Drag(game.Now() + 1, {60, 500}, {700, 520}, 20);
+    game.finger().Drag(game.Now() + 1, {60, 500}, {700, 520}, 20);
     game.Run(10);
     EXPECT_LT(roll(), -0.05f) << "dragging right rolls the head toward +x";
     game.Run(12);
     EXPECT_EQ(game.RunnerPosition().x, limits.y);
-    game.finger.Drag(game.Now() + 1, {700, 500}, {10, 480}, 20).Drag(game.Now() + 24, {700, 500}, {10, 480}, 20);
+    game.finger().Drag(game.Now() + 1, {700, 500}, {10, 480}, 20).Drag(game.Now() + 24, {700, 500}, {10, 480}, 20);
     game.Run(12);
     EXPECT_GT(roll(), 0.05f);
     game.Run(35);

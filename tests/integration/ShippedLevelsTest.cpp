@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "integration/SandboxRun.h"
+#include "integration/GameSession.h"
 
 #include "app/ContentCheck.h"
 #include "endgame/Block.h"
@@ -186,8 +186,7 @@ class ShippedLevels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (int n = 1; n <= kLevels; ++n) {
-            sandbox::SandboxRun run;
-            LevelManager::templateOverride = "Level " + std::to_string(n);
+            integration::GameSession run({.levelTemplate = "Level " + std::to_string(n)});
             if (run.RunUntil([] { return LevelManager::currentLevel && EndGame::Instance() && EndGame::Instance()->Part(); }))
                 run.Run(2);  // the field is laid before the piece's first frame
             if (LevelManager::currentLevel) pieces_[n] = Inspect(*LevelManager::currentLevel);
@@ -243,8 +242,7 @@ TEST_F(ShippedLevels, TheFieldHealthRisesWithTheLevel) {
 }
 
 TEST(ShippedLevelOrder, LevelsPastTheLastRepeatTheNonTutorialLevels) {
-    sandbox::SandboxRun run;
-    LevelManager::templateOverride.clear();
+    integration::GameSession run;
     ASSERT_TRUE(run.RunUntil([] { return LevelManager::scr && LevelManager::currentLevel; }));
     const LevelManager& shipped = *LevelManager::scr;
     ASSERT_EQ(shipped.levelCount, kLevels);

@@ -1,9 +1,7 @@
 // The weapon on the real content: the gun in the runner's hand fires on its interval once the run is played,
 // bullets fly out and come back to the pool, the weapon evolves into its next model and doubles.
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,20 +11,14 @@
 #include "ammo/Magazine.h"
 #include "ammo/MagazineManager.h"
 #include "framework/BA.h"
-#include "framework/Defines.h"
 #include "framework/LevelManager.h"
 #include "framework/PanelManager.h"
+#include "integration/GameSession.h"
 #include "platform/content/Resources.h"
-#include "platform/content/SceneJson.h"
 #include "platform/content/Template.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EventStream.h"
-#include "platform/input/InputSystem.h"
-#include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/sdk/AbTest.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "runner/PlayerManager.h"
 #include "weapons/Bullet.h"
@@ -37,80 +29,33 @@
 #include "weapons/ItemManager.h"
 
 using namespace BaseAssets;
-namespace fs = std::filesystem;
 
 namespace {
 
 // An empty stretch of level, so nothing but the range stops a bullet.
 constexpr const char* kRange = "Levels/Weapons Range";
 
-class Game {
+// The level scene on an empty stretch of level, the guns' pieces flying in one by one.
+class Game : public integration::GameSession {
 public:
     Game()
-        : dir_(fs::temp_directory_path() / ("muzzle-weapons-run-" + std::to_string(::getpid()))),
-          finger_(engine_.System<engine::InputSystem>().AddSource<engine::ScriptedInput>()) {
-        fs::remove_all(dir_);
-        Defines::SetDataDirectory(dir_);
-        engine::AbTest::Reset();
-        engine::AbTest::SetOverride("Limit=no");
-        engine::AbTest::SetOverride("Gun=no");
-        engine::EventStream::CaptureTo(&events);
-        BA::ResetAll();
-        engine::MountContent(MUZZLE_CONTENT_DIR);
-        auto range = std::make_unique<engine::Template>();
-        range->SetRoot(engine::SceneObject::CreateDetached("Weapons Range"));
-        engine::Resources::Add(kRange, std::move(range));
-        LevelManager::templateOverride = kRange;
-        engine::SceneManager::LoadSceneNow(0);
-    }
-    ~Game() {
-        LevelManager::templateOverride.clear();
-        engine::EventStream::CaptureTo(nullptr);
-        BA::ResetAll();
-        engine::Resources::Clear();
-        Defines::SetDataDirectory({});
-        engine::AbTest::Reset();
-        fs::remove_all(dir_);
-    }
+        : GameSession({.levelTemplate = kRange, .samples = {"Limit=no", "Gun=no"}, .beforeLoad = [] {
+              auto range = std::make_unique<engine::Template>();
+              range->SetRoot(engine::SceneObject::CreateDetached("Weapons Range"));
+              engine::Resources::Add(kRange, std::move(range));
+          }}) {}
 
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) engine_.Step(1.0 / 60);
-    }
-    bool InMenu() {
-        for (int i = 0; i < 600 && !(BA::gameStatus == BA::GameStatus::Start && PanelManager::manager); ++i) Run(1);
-        Run(30);  // the fade from black catches touches until it is done
-        return BA::gameStatus == BA::GameStatus::Start && ItemManager::Instance && GunManager::Instance;
-    }
-    void Play() {
-        engine::Transform* play = PanelManager::manager->transform().Find("Menu/Play Button");
-        ASSERT_TRUE(play);
-        glm::vec3 corners[4];
-        play->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const glm::vec2 middle = glm::vec2(corners[0] + corners[2]) * 0.5f;
-        finger_.Press(engine::Time::frameCount() + 1, middle).Release(engine::Time::frameCount() + 2, middle);
-        Run(2);
-    }
+    bool InMenu() { return GameSession::InMenu() && ItemManager::Instance && GunManager::Instance; }
+    void Play() { ASSERT_TRUE(Tap("Menu/Play Button")); }
     // Frames of the shots of gun 1 or 2, in order.
     std::vector<int64_t> Shots(int gun) const {
         std::vector<int64_t> frames;
         const std::string tag = "\"gun\":" + std::to_string(gun) + ",";
-        for (const std::string& line : events)
+        for (const std::string& line : Lines())
             if (line.find("\"event\":\"shot\"") != std::string::npos && line.find(tag) != std::string::npos)
                 frames.push_back(std::stoll(line.substr(line.find("\"frame\":") + 8)));
         return frames;
     }
-    int Count(const std::string& piece) const {
-        int n = 0;
-        for (const std::string& line : events) n += line.find(piece) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-    std::vector<std::string> events;
-
-private:
-    fs::path dir_;
-    engine::Engine engine_;
-    engine::ScriptedInput& finger_;
 };
 
 int VisiblePieces(const Gun& gun) {

@@ -1,6 +1,6 @@
 #pragma once
-// A run of the real game on the "Sandbox" level: the menu, a tap on the play control, then the runner steered
-// by a held finger, with every game event captured.
+// The real game from its first scene in a fresh data folder, with every game event captured: the menu, taps on
+// the interface, the runner steered by a held finger. Every whole-game test plays through it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,44 +24,57 @@
 #include "platform/core/SceneObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Screen.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/ui/RectTransform.h"
 #include "runner/PlayerManager.h"
 
-namespace sandbox {
+namespace integration {
 
 using json = nlohmann::json;
 using BaseAssets::BA;
 
-class SandboxRun {
+struct SessionOptions {
+    std::string levelTemplate;  // spawned instead of the record's level when set
+    bool developerMode = false;  // the developer panel and its controls are there
+    int screenWidth = 720, screenHeight = 1280;
+    std::vector<std::string> samples = {"Limit=no"};
+    std::function<void()> beforeLoad;  // after the content is mounted, before the first scene
+};
+
+class GameSession {
 public:
-    // In developer mode the developer panel and its controls are there.
-    explicit SandboxRun(bool developerMode = false)
-        : dir_(std::filesystem::temp_directory_path() / ("muzzle-sandbox-" + std::to_string(::getpid()))),
+    explicit GameSession(SessionOptions options = {})
+        : dir_(std::filesystem::temp_directory_path() / ("muzzle-session-" + std::to_string(::getpid()))),
           input_(engine_.System<engine::InputSystem>().AddSource<engine::ScriptedInput>()) {
         std::filesystem::remove_all(dir_);
         BaseAssets::Defines::SetDataDirectory(dir_);
-        if (developerMode) {
+        if (options.developerMode) {
             std::filesystem::create_directories(dir_);
             std::ofstream(dir_ / "developer").put('\n');
         }
         BA::ResetAll();
         engine::AbTest::Reset();
-        engine::AbTest::SetOverride("Limit=no");
+        for (const std::string& sample : options.samples) engine::AbTest::SetOverride(sample);
+        engine::Screen::SetSize(options.screenWidth, options.screenHeight);
         engine::EventStream::CaptureTo(&lines_);
-        BaseAssets::LevelManager::templateOverride = "Sandbox";
+        BaseAssets::LevelManager::templateOverride = options.levelTemplate;
         engine::MountContent(MUZZLE_CONTENT_DIR);
+        if (options.beforeLoad) options.beforeLoad();
         engine::SceneManager::LoadSceneNow(0);
     }
-    ~SandboxRun() {
+    ~GameSession() {
         engine::EventStream::CaptureTo(nullptr);
         BaseAssets::LevelManager::templateOverride.clear();
         BA::ResetAll();
         engine::Resources::Clear();
         engine::AbTest::Reset();
+        engine::Screen::SetSize(720, 1280);
         BaseAssets::Defines::SetDataDirectory({});
         std::filesystem::remove_all(dir_);
     }
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) engine_.Step(1.0 / 60);
@@ -114,6 +127,15 @@ public:
         return RunnerZ() >= z;
     }
 
+    int64_t Now() const { return engine::Time::frameCount(); }
+    // How many captured event lines hold `piece`, e.g. R"("event":"model","index":1)".
+    int Count(const std::string& piece) const {
+        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                              [&](const std::string& line) { return line.find(piece) != std::string::npos; }));
+    }
+    bool Emitted(const std::string& piece) const { return Count(piece) > 0; }
+    const std::vector<std::string>& Lines() const { return lines_; }
+
     // The captured events of one kind, oldest first.
     std::vector<json> Events(const std::string& name) const {
         std::vector<json> out;
@@ -128,6 +150,7 @@ public:
         return o ? o->GetComponent<T>() : nullptr;
     }
     engine::Engine& engine() { return engine_; }
+    engine::ScriptedInput& finger() { return input_; }
 
 private:
     std::filesystem::path dir_;
@@ -136,4 +159,11 @@ private:
     std::vector<std::string> lines_;
 };
 
-}  // namespace sandbox
+// The "Sandbox" level, which holds every gate and obstacle.
+class SandboxRun : public GameSession {
+public:
+    explicit SandboxRun(bool developerMode = false)
+        : GameSession({.levelTemplate = "Sandbox", .developerMode = developerMode}) {}
+};
+
+}  // namespace integration
