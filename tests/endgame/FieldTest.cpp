@@ -142,7 +142,9 @@ TEST_F(EndGameField, GridCountsTruncateAndCentreTheColumns) {
         EXPECT_EQ(formation->_length, static_cast<int>(c.rows));
         const std::vector<glm::vec3>& points = endGame->Part()->Points();
         ASSERT_EQ(points.size(), c.columns * c.rows);
-        if (!points.empty()) EXPECT_EQ(points[0], c.first);
+        if (!points.empty()) {
+            EXPECT_EQ(points[0], c.first);
+        }
         EXPECT_EQ(Blocks().size(), points.size());
     }
 }

@@ -54,7 +54,9 @@ protected:
         int fired = 0;
         for (const Shot& shot : shots) {
             if (shot.gun != gun) continue;
-            if (next >= 0) EXPECT_EQ(shot.slot, next) << "gun " << gun << ", shot " << fired;
+            if (next >= 0) {
+                EXPECT_EQ(shot.slot, next) << "gun " << gun << ", shot " << fired;
+            }
             EXPECT_EQ(shot.value, values[static_cast<size_t>(shot.slot)]) << "gun " << gun << ", slot " << shot.slot;
             next = (shot.slot + 1) % static_cast<int>(values.size());
             ++fired;
