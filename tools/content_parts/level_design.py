@@ -12,7 +12,8 @@ kind: the gates "Damage", "FireRate", "Range", "Income", "Money", "DoubleGun", "
 "Coins" (a row of coins along the road), "Case", "Piggy", "BulletBlock", "PopupBlock", "MovingBlock",
 "Spikes", "Bumper" (Obstacles/...). x is across the road: L and R are the two halves (two gates side by side),
 C the middle; z is along the road from the start, in world units. The runner runs 9 units a second and its
-bullets reach 18 units ahead, so a thing 12 or more units after the previous one can be shot on its own.
+bullets reach 18 units ahead, so a thing 12 or more units after the previous one can be shot on its own; the
+last row stands about 24 units before the road's end, so the gun has a run-up of shots into the field.
 
 The first levels teach (few gates, all of them good); later ones ask for choices: a bad gate beside a good
 one, gates behind planks, moving blocks, piggy banks that roll away. The road of each level is LEVEL_ROADS in
@@ -49,11 +50,11 @@ LEVELS = {
         ("Damage", L, 16, 2), ("Money", R, 16, 10),
         ("Coins", C, 28, 6),
         ("Piggy", C, 42, 6),
-        ("Income", L, 62, 1), ("FireRate", R, 62, -2),
+        ("Income", L, 62, 1), ("FireRate", R, 62, 2),
         ("Case", L, 76, 5), ("Case", R, 76, 5),
         ("Damage", C, 92, 2),
         ("Coins", L, 102, 4), ("Coins", R, 102, 4),
-        ("Money", L, 118, 15), ("Range", R, 118, 3),
+        ("Money", L, 118, 15), ("Range", R, 118, -3),
         ("Coins", C, 130, 6),
     ],
     # 4: bad beside good, spikes in the way of the coins.
@@ -65,14 +66,14 @@ LEVELS = {
         ("Money", L, 74, 15), ("Damage", R, 74, -2),
         ("Coins", C, 86, 6),
         ("Piggy", C, 100, 8),
-        ("FireRate", L, 122, 3), ("Income", R, 122, 1),
+        ("FireRate", L, 122, -2), ("Income", R, 122, 1),
         ("Spikes", R, 134), ("Coins", L, 132, 5),
     ],
     # 5: planks: the better gate is covered and must be shot free first.
     5: [
         ("Damage", L, 16, 1), ("Damage", R, 16, 4, {"planks": 6}),
         ("Coins", C, 28, 6),
-        ("FireRate", L, 44, 4, {"planks": 6}), ("Range", R, 44, -3),
+        ("FireRate", L, 44, 1), ("Range", R, 44, -3),
         ("BulletBlock", L, 58), ("Case", R, 60, 6),
         ("Money", C, 76, 20, {"planks": 9}),
         ("Coins", L, 88, 5), ("Coins", R, 88, 5),
@@ -89,7 +90,7 @@ LEVELS = {
         ("Money", L, 72, 20), ("Range", R, 72, -5),
         ("MovingBlock", C, 86),
         ("Case", L, 98, 8), ("Case", R, 98, 8),
-        ("FireRate", L, 116, 4, {"planks": 6}), ("Damage", R, 116, -4),
+        ("FireRate", L, 116, 2), ("Damage", R, 116, -4),
         ("Coins", C, 128, 6),
         ("Income", L, 146, 2), ("Damage", R, 146, 2),
         ("Coins", C, 156, 5),
@@ -98,10 +99,10 @@ LEVELS = {
     7: [
         ("Damage", L, 16, 3), ("Money", R, 16, 15),
         ("Piggy", C, 32, 8),
-        ("DoubleGun", L, 54, None, {"planks": 12}), ("Damage", R, 54, 2),
+        ("DoubleGun", L, 54, None, {"planks": 6}), ("Damage", R, 54, 2),
         ("Coins", C, 66, 6),
         ("Spikes", L, 80), ("Case", R, 80, 8),
-        ("FireRate", L, 96, -6), ("Range", R, 96, 2),
+        ("FireRate", L, 96, -3), ("Range", R, 96, 2),
         ("Piggy", C, 112, 12),
         ("Money", L, 134, 25, {"planks": 9}), ("Range", R, 134, 2),
         ("Coins", C, 146, 6),
@@ -117,7 +118,7 @@ LEVELS = {
         ("Money", L, 88, 20), ("Income", R, 88, 2, {"planks": 9}),
         ("Coins", L, 100, 5), ("Coins", R, 100, 5),
         ("Piggy", C, 116, 12),
-        ("FireRate", L, 138, -8), ("Damage", R, 138, -4),
+        ("FireRate", L, 138, -3), ("Damage", R, 138, -4),
         ("Bumper", R, 152), ("Coins", L, 150, 6),
         ("Damage", C, 168, 2),
     ],
@@ -126,7 +127,7 @@ LEVELS = {
         ("Damage", L, 16, 3), ("Damage", R, 16, 6, {"planks": 9}),
         ("Spikes", C, 30),
         ("Coins", L, 40, 6), ("Coins", R, 40, 6),
-        ("FireRate", L, 54, -5), ("FireRate", R, 54, 1),
+        ("FireRate", L, 54, -5), ("FireRate", R, 54, -2),
         ("MovingBlock", C, 68),
         ("Case", L, 82, 10), ("Spikes", R, 82),
         ("MultiShot", L, 100, None, {"planks": 15}), ("Damage", R, 100, 3),
@@ -138,9 +139,9 @@ LEVELS = {
     ],
     # 10: two guns or more damage: the special gates stand beside strong plain ones.
     10: [
-        ("FireRate", L, 16, 1), ("Range", R, 16, 2),
+        ("FireRate", L, 16, 2), ("Range", R, 16, -2),
         ("Coins", C, 28, 6),
-        ("DoubleGun", L, 44, None, {"planks": 15}), ("Damage", R, 44, 5),
+        ("DoubleGun", L, 44, None, {"planks": 9}), ("Damage", R, 44, 5),
         ("Case", L, 60, 12), ("Case", R, 60, 12),
         ("PopupBlock", C, 72),
         ("Money", L, 88, 30), ("Damage", R, 88, -6),
@@ -173,7 +174,7 @@ LEVELS = {
         ("Damage", L, 16, -4), ("Damage", R, 16, 4),
         ("MovingBlock", C, 30),
         ("Coins", L, 40, 6), ("Coins", R, 40, 6),
-        ("DoubleGun", L, 56, None, {"planks": 18}), ("Damage", R, 56, 2),
+        ("DoubleGun", L, 56, None, {"planks": 18}), ("FireRate", R, 56, 2),
         ("Spikes", L, 70), ("Case", R, 70, 15),
         ("Money", L, 86, 35, {"planks": 12}), ("Range", R, 86, -6),
         ("Piggy", C, 102, 18),
@@ -188,11 +189,13 @@ LEVELS = {
     ],
 }
 
-# The end-game blocks: health of the first row and how much each row adds. The field reads one health entry
-# per group of three blocks, front to back; FIELD_ENTRIES entries cover the whole end-game piece.
+# The end-game blocks: health of the first row and how much each row adds; it rises from level to level.
+# The field reads one health entry per group of three blocks (a row), front to back; FIELD_ENTRIES entries
+# cover more rows than the end-game piece holds. Tuned with the autopilot: with the upgrades it buys, every
+# level is finished within its first three plays; without upgrades the field stops it from level 5 on.
 FIELD = {
-    1: (5, 1), 2: (6, 1), 3: (7, 2), 4: (10, 2), 5: (13, 3), 6: (14, 3),
-    7: (16, 4), 8: (17, 4), 9: (20, 5), 10: (22, 5), 11: (24, 6), 12: (26, 6),
+    1: (4, 1), 2: (5, 1), 3: (6, 2), 4: (12, 2), 5: (11, 3), 6: (12, 3),
+    7: (13, 3), 8: (14, 3), 9: (15, 3), 10: (16, 4), 11: (17, 4), 12: (20, 5),
 }
 FIELD_ENTRIES = 24
 

@@ -10,7 +10,7 @@ from content_kit import obj
 from content_parts import world
 
 # Length of the normal road of each level; the end-game piece follows it.
-LEVEL_ROADS = {1: 110, 2: 130, 3: 150, 4: 150, 5: 150, 6: 170, 7: 170, 8: 180, 9: 190, 10: 200, 11: 210, 12: 220}
+LEVEL_ROADS = {1: 120, 2: 140, 3: 160, 4: 160, 5: 170, 6: 180, 7: 190, 8: 200, 9: 200, 10: 220, 11: 230, 12: 240}
 
 
 def _placements_from_modules(number):
