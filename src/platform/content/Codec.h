@@ -64,6 +64,8 @@ struct WriteContext {
 struct CopyContext {
     std::unordered_map<const SceneObject*, SceneObject*> objects;
     std::unordered_map<const Component*, Component*> components;
+    // The same pairs in hierarchy order: copying walks them so, never in the order of heap addresses.
+    std::vector<std::pair<const Component*, Component*>> componentOrder;
     SceneObject* Map(SceneObject* original) const {
         auto it = objects.find(original);
         return it == objects.end() ? original : it->second;

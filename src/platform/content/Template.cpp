@@ -36,6 +36,7 @@ SceneObject* CloneStructure(const SceneObject& original, Transform* parent, Copy
         std::unique_ptr<Component> made = info->makeComponent();
         made->SetEnabled(c->enabled());
         ctx.components[c.get()] = made.get();
+        ctx.componentOrder.emplace_back(c.get(), made.get());
         copy->AddComponent(std::move(made));
     }
     for (Transform* child : t.children()) CloneStructure(child->gameObject(), &copy->transform(), ctx);
@@ -43,7 +44,7 @@ SceneObject* CloneStructure(const SceneObject& original, Transform* parent, Copy
 }
 
 void CopyAllFields(CopyContext& ctx) {
-    for (auto& [source, target] : ctx.components) {
+    for (auto& [source, target] : ctx.componentOrder) {
         const TypeInfo* info = Registry::OfObject(*source);
         info->CopyFields(info->fromObject(const_cast<Component*>(source)), info->fromObject(target), ctx);
     }
