@@ -1,5 +1,8 @@
 #include "platform/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
@@ -16,6 +19,14 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (owner_ && owner_->inWorld() && created_) Engine::Get().RefreshComponent(*this);
+}
+
+int Component::typeIndex() const {
+    if (typeIndex_ < 0) {
+        static std::unordered_map<std::type_index, int> indices;
+        typeIndex_ = indices.try_emplace(typeid(*this), static_cast<int>(indices.size())).first->second;
+    }
+    return typeIndex_;
 }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }

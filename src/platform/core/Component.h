@@ -73,6 +73,8 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     bool created() const { return created_; }
+    // A small number for this component's concrete type, the same for every component of that type.
+    int typeIndex() const;
     bool started() const { return started_; }
 
     using MethodKey = std::string;  // identity of a member function, for CancelInvoke
@@ -95,6 +97,7 @@ private:
     bool destroyPending_ = false;
     bool skipUpdate_ = false, skipLateUpdate_ = false, skipFixedUpdate_ = false;
     int listSlot_[3] = {-1, -1, -1};  // positions in the engine's update lists
+    mutable int typeIndex_ = -1;
 };
 
 }  // namespace engine
