@@ -309,11 +309,16 @@ void Engine::DeactivateSubtree(SceneObject& object) {
         RefreshComponent(c);
         StopRoutinesOf(c);
     }
-    auto children = object.transform_.children_;
-    for (Transform* child : children) {
-        SceneObject& o = child->gameObject();
+    // The hooks may change the children, so the walk goes over the list as it was.
+    const size_t first = childScratch_.size();
+    const auto& children = object.transform_.children_;
+    childScratch_.insert(childScratch_.end(), children.begin(), children.end());
+    const size_t end = childScratch_.size();
+    for (size_t i = first; i < end; ++i) {
+        SceneObject& o = childScratch_[i]->gameObject();
         if (o.activeInHierarchy_) DeactivateSubtree(o);
     }
+    childScratch_.resize(first);
 }
 
 void Engine::OnObjectActivated(SceneObject& object) { ActivateSubtree(object); }
@@ -375,11 +380,14 @@ void Engine::OnReparented(SceneObject& object, Scene* targetScene) {
     const bool shouldBeActive = object.activeSelf_ && parentActive && object.scene_;
     if (shouldBeActive && !object.activeInHierarchy_) ActivateSubtree(object);
     else if (!shouldBeActive && object.activeInHierarchy_) DeactivateSubtree(object);
-    std::vector<Component*> all;
-    object.GetComponentsInChildren(true, all);
-    std::vector<Ref<Component>> refs(all.begin(), all.end());
-    for (auto& ref : refs)
-        if (Component* c = ref.get(); c && c->created_) c->OnTransformParentChanged();
+    const size_t first = componentRefScratch_.size();
+    componentScratch_.clear();
+    object.GetComponentsInChildren(true, componentScratch_);
+    componentRefScratch_.insert(componentRefScratch_.end(), componentScratch_.begin(), componentScratch_.end());
+    const size_t end = componentRefScratch_.size();
+    for (size_t i = first; i < end; ++i)
+        if (Component* c = componentRefScratch_[i].get(); c && c->created_) c->OnTransformParentChanged();
+    componentRefScratch_.resize(first);
 }
 
 void Engine::LinkDetached(SceneObject& child, SceneObject& parent) {

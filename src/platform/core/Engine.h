@@ -168,6 +168,10 @@ private:
     double fixedAccumulator_ = 0;
     size_t objectsAlive_ = 0;
     std::vector<Ref<SceneObject>> activating_;  // objects whose activation hooks are due, reused
+    // Stacks reused by the hierarchy walks that run hooks; a walk started from a hook works above its caller's part.
+    std::vector<Transform*> childScratch_;
+    std::vector<Component*> componentScratch_;
+    std::vector<Ref<Component>> componentRefScratch_;
     friend class SceneObject;
 };
 
