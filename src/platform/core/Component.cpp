@@ -35,8 +35,8 @@ RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Get().St
 void Component::StopRoutine(RoutineHandle handle) { Engine::Get().StopRoutine(handle); }
 void Component::StopAllRoutines() { Engine::Get().StopRoutinesOf(*this); }
 
-void Component::InvokeImpl(MethodKey key, std::function<void()> fn, float delay, float rate) {
-    Engine::Get().AddInvoke(*this, std::move(key), std::move(fn), delay, rate);
+void Component::InvokeImpl(const MethodKey& key, MethodCall call, float delay, float rate) {
+    Engine::Get().AddInvoke(*this, key, call, delay, rate);
 }
 void Component::CancelInvokeImpl(const MethodKey& key) { Engine::Get().CancelInvokes(*this, &key); }
 bool Component::IsInvokingImpl(const MethodKey& key) const { return Engine::Get().HasInvokes(*this, &key); }
