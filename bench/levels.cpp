@@ -3,12 +3,13 @@
 // difference is mostly the record's synced writes).
 // Target: at least 1000x real time on one core.
 #include "ShippedLevels.h"
+#include "app/FrontEnds.h"
 
 int main() {
     constexpr double kTargetSpeedUp = 1000;
     bench::PinToOneCore();
     bench::BenchData data("muzzle-bench-levels");
-    const std::optional<bench::LevelsRun> run = bench::PlayShippedLevels(true, [](engine::Engine&) {});
+    const std::optional<bench::LevelsRun> run = bench::PlayShippedLevels(true, PrepareHeadless);
     if (!run) return 1;
     const double simulated = run->Simulated();
     std::printf("levels: %zu played, %.1f s of play in %.0f ms wall (%.0f ms CPU): %.0fx real time by the wall, "
