@@ -35,6 +35,12 @@ void ReportReady();
 // Feeds `options.script` to the current engine's input; false (with a message) when a step is malformed.
 bool AddScriptedInput(const AppOptions& options);
 
+namespace engine {
+class Engine;
+}
+// Sets up an engine that shows nothing: the interface lays out and takes pointers, nothing is drawn.
+void PrepareHeadless(engine::Engine& engine);
+
 // Loads the content and the first scene; false when the content cannot be read.
 bool BootContent(const AppOptions& options);
 int RunHeadless(const AppOptions& options);

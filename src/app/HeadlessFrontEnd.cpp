@@ -18,6 +18,7 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptSteps.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
 
 bool AddScriptedInput(const AppOptions& options) {
@@ -70,6 +71,8 @@ void ReportReady() {
     std::fflush(stdout);
 }
 
+void PrepareHeadless(engine::Engine& engine) { engine.System<engine::RenderSystem>().drawing = false; }
+
 bool BootContent(const AppOptions& options) {
     engine::Random::InitState(options.seed);
     if (!AddScriptedInput(options)) return false;
@@ -85,6 +88,7 @@ int RunHeadless(const AppOptions& options) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
     engine::Engine engine;
+    PrepareHeadless(engine);
     if (!BootContent(options)) return 1;
     const int frames = options.frames >= 0 ? options.frames : 600;
     for (int i = 0; i < frames; ++i) {
@@ -103,6 +107,7 @@ int RunHeadless(const AppOptions& options) {
 
 int RunAutoplay(const AppOptions& options) {
     engine::Engine engine;
+    PrepareHeadless(engine);
     if (!BootContent(options)) return 1;
     LevelLoop loop(engine, options.frameSeconds);
     std::vector<LevelResult> results;

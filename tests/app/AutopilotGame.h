@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Autopilot.h"
+#include "app/FrontEnds.h"
 #include "framework/BA.h"
 #include "framework/Defines.h"
 #include "framework/LevelManager.h"
@@ -24,11 +25,13 @@
 
 class AutopilotGame {
 public:
-    // Starts the program on `levelTemplate` with `record` as the player's saved record (none: a first start).
-    explicit AutopilotGame(const std::string& levelTemplate, const BaseAssets::SaveData* record = nullptr)
+    // Starts the program on `levelTemplate` with `record` as the player's saved record (none: a first start);
+    // `headless` sets the engine up as the headless front end does (nothing drawn).
+    explicit AutopilotGame(const std::string& levelTemplate, const BaseAssets::SaveData* record = nullptr, bool headless = false)
         : dir_(std::filesystem::temp_directory_path() / ("muzzle-autopilot-" + std::to_string(::getpid()))),
           pilot_(engine_.System<engine::InputSystem>().AddSource<engine::ScriptedInput>()) {
         std::filesystem::remove_all(dir_);
+        if (headless) PrepareHeadless(engine_);
         BaseAssets::Defines::SetDataDirectory(dir_);
         if (record) BaseAssets::SaveStore(dir_).Save(*record);
         BaseAssets::BA::ResetAll();

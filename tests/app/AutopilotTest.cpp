@@ -7,6 +7,8 @@
 #include "framework/UpgradeButton.h"
 #include "framework/UpgradeData.h"
 #include "framework/UpgradeManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using BaseAssets::BA;
 using BaseAssets::PanelManager;
@@ -53,6 +55,38 @@ TEST(AutopilotOnTheSandbox, TheSameGameGivesTheSameRun) {
     AutopilotGame again("Sandbox");
     ASSERT_TRUE(again.PlayUntil(WinPanelShown, kRunFrames));
     EXPECT_EQ(again.lines(), first);
+}
+
+// Every interface element's place and every text shown, at one moment.
+std::string InterfaceState() {
+    std::string out;
+    for (engine::RectTransform* rt : engine::Engine::Get().FindAll<engine::RectTransform>(false)) {
+        glm::vec3 corners[4];
+        rt->GetWorldCorners(corners);
+        out += rt->gameObject().name();
+        for (const glm::vec3& c : corners) out += " " + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z);
+        if (const engine::Text* text = rt->GetComponent<engine::Text>()) out += " '" + text->text + "'";
+        out += "\n";
+    }
+    return out;
+}
+
+// The headless front end draws nothing; the game it plays, the taps that land and what the interface shows
+// must be those of a drawn one.
+TEST(AutopilotOnTheSandbox, HeadlessPlaysTheSameGameAsADrawnOne) {
+    auto play = [](bool headless) {
+        std::vector<std::string> states;
+        AutopilotGame game("Sandbox", nullptr, headless);
+        auto inRun = [] { return BA::gameStatus == BA::GameStatus::Playing; };
+        EXPECT_TRUE(game.PlayUntil(inRun, kRunFrames));
+        states.push_back(InterfaceState());
+        EXPECT_TRUE(game.PlayUntil(WinPanelShown, kRunFrames));
+        states.push_back(InterfaceState());
+        states.insert(states.end(), game.lines().begin(), game.lines().end());
+        return states;
+    };
+    const std::vector<std::string> drawn = play(false);
+    EXPECT_EQ(play(true), drawn);
 }
 
 TEST(AutopilotInTheStore, BuysTheCheapestUpgradeAgainAndAgainUntilNoneIsAffordableThenPlays) {

@@ -1,4 +1,6 @@
 // Finding components and objects: by type and interface, in children and parents, over the scenes.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/Recorder.h"
@@ -64,6 +66,29 @@ TEST(Lookup, ComponentsByTypeAndByInterface) {
     EXPECT_EQ(crate->health, 7);
     EXPECT_EQ(enemy->health, 2);
     EXPECT_EQ(Make("empty")->GetComponent<IDamageable>(), nullptr);
+}
+
+// Look-ups remember per concrete type where the wanted type sits; the answers must stay dynamic_cast's,
+// for every order in which the types are first met and for interfaces that sit past the first base.
+TEST(Lookup, RememberedCastsAgreeWithDynamicCast) {
+    Engine engine;
+    SceneObject* object = Make("object");
+    std::vector<Component*> all = {object->AddComponent<Enemy>(), object->AddComponent<Crate>("crate"),
+                                   object->AddComponent<Marker>("plain"), object->AddComponent<Component>()};
+    for (int round = 0; round < 2; ++round) {
+        for (Component* c : all) {
+            EXPECT_EQ(ComponentCast<IDamageable>(c), dynamic_cast<IDamageable*>(c));
+            EXPECT_EQ(ComponentCast<Marker>(c), dynamic_cast<Marker*>(c));
+            EXPECT_EQ(ComponentCast<Crate>(c), dynamic_cast<Crate*>(c));
+            EXPECT_EQ(ComponentCast<Enemy>(c), dynamic_cast<Enemy*>(c));
+        }
+        std::reverse(all.begin(), all.end());
+    }
+    auto* crate = object->GetComponent<Crate>();
+    EXPECT_NE(static_cast<void*>(ComponentCast<IDamageable>(crate)), static_cast<void*>(crate));
+    ComponentCast<IDamageable>(crate)->Damage(4);
+    EXPECT_EQ(crate->health, 6);
+    EXPECT_EQ(ComponentCast<Marker>(nullptr), nullptr);
 }
 
 TEST(Lookup, InChildrenSelfFirstThenDepthFirstAndInactiveOnlyWhenAsked) {

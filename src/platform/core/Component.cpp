@@ -1,5 +1,8 @@
 #include "platform/core/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
@@ -18,14 +21,22 @@ void Component::SetEnabled(bool enabled) {
     if (owner_ && owner_->inWorld() && created_) Engine::Get().RefreshComponent(*this);
 }
 
+int Component::typeIndex() const {
+    if (typeIndex_ < 0) {
+        static std::unordered_map<std::type_index, int> indices;
+        typeIndex_ = indices.try_emplace(typeid(*this), static_cast<int>(indices.size())).first->second;
+    }
+    return typeIndex_;
+}
+
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Get().StartRoutine(*this, std::move(routine)); }
 void Component::StopRoutine(RoutineHandle handle) { Engine::Get().StopRoutine(handle); }
 void Component::StopAllRoutines() { Engine::Get().StopRoutinesOf(*this); }
 
-void Component::InvokeImpl(MethodKey key, std::function<void()> fn, float delay, float rate) {
-    Engine::Get().AddInvoke(*this, std::move(key), std::move(fn), delay, rate);
+void Component::InvokeImpl(const MethodKey& key, MethodCall call, float delay, float rate) {
+    Engine::Get().AddInvoke(*this, key, call, delay, rate);
 }
 void Component::CancelInvokeImpl(const MethodKey& key) { Engine::Get().CancelInvokes(*this, &key); }
 bool Component::IsInvokingImpl(const MethodKey& key) const { return Engine::Get().HasInvokes(*this, &key); }

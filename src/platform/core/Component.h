@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,10 +57,10 @@ public:
 
     // Named delayed calls in scaled time (they keep running while the object is inactive).
     template <class T> void Invoke(void (T::*method)(), float delay) {
-        InvokeImpl(MethodKeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, -1);
+        InvokeImpl(MethodKeyOf(method), &CallMethod<T>, delay, -1);
     }
     template <class T> void InvokeRepeating(void (T::*method)(), float delay, float rate) {
-        InvokeImpl(MethodKeyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, delay, rate);
+        InvokeImpl(MethodKeyOf(method), &CallMethod<T>, delay, rate);
     }
     template <class T> void CancelInvoke(void (T::*method)()) { CancelInvokeImpl(MethodKeyOf(method)); }
     template <class T> bool IsInvoking(void (T::*method)()) const { return IsInvokingImpl(MethodKeyOf(method)); }
@@ -73,17 +75,28 @@ public:
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     bool created() const { return created_; }
+    // A small number for this component's concrete type, the same for every component of that type.
+    int typeIndex() const;
     bool started() const { return started_; }
 
-    using MethodKey = std::string;  // identity of a member function, for CancelInvoke
+    using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;  // a member function's bytes
+    using MethodCall = void (*)(Component& host, const MethodKey& method);
 
 private:
     friend class SceneObject;
     friend class Engine;
     template <class M> static MethodKey MethodKeyOf(M method) {
-        return MethodKey(reinterpret_cast<const char*>(&method), sizeof(M));
+        static_assert(sizeof(M) <= sizeof(MethodKey));
+        MethodKey key{};
+        std::memcpy(key.data(), &method, sizeof(M));
+        return key;
     }
-    void InvokeImpl(MethodKey key, std::function<void()> fn, float delay, float rate);
+    template <class T> static void CallMethod(Component& host, const MethodKey& key) {
+        void (T::*method)();
+        std::memcpy(&method, key.data(), sizeof(method));
+        (static_cast<T&>(host).*method)();
+    }
+    void InvokeImpl(const MethodKey& key, MethodCall call, float delay, float rate);
     void CancelInvokeImpl(const MethodKey& key);
     bool IsInvokingImpl(const MethodKey& key) const;
 
@@ -95,6 +108,7 @@ private:
     bool destroyPending_ = false;
     bool skipUpdate_ = false, skipLateUpdate_ = false, skipFixedUpdate_ = false;
     int listSlot_[3] = {-1, -1, -1};  // positions in the engine's update lists
+    mutable int typeIndex_ = -1;
 };
 
 }  // namespace engine

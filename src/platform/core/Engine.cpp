@@ -25,8 +25,8 @@ struct Engine::RoutineEntry {
 struct Engine::InvokeEntry {
     Component* host = nullptr;
     std::shared_ptr<LifeBlock> hostLife;
-    std::string key;
-    std::function<void()> fn;
+    Component::MethodKey key{};
+    Component::MethodCall call = nullptr;
     double due = 0;
     double rate = -1;
     int64_t frame = 0;
@@ -309,11 +309,16 @@ void Engine::DeactivateSubtree(SceneObject& object) {
         RefreshComponent(c);
         StopRoutinesOf(c);
     }
-    auto children = object.transform_.children_;
-    for (Transform* child : children) {
-        SceneObject& o = child->gameObject();
+    // The hooks may change the children, so the walk goes over the list as it was.
+    const size_t first = childScratch_.size();
+    const auto& children = object.transform_.children_;
+    childScratch_.insert(childScratch_.end(), children.begin(), children.end());
+    const size_t end = childScratch_.size();
+    for (size_t i = first; i < end; ++i) {
+        SceneObject& o = childScratch_[i]->gameObject();
         if (o.activeInHierarchy_) DeactivateSubtree(o);
     }
+    childScratch_.resize(first);
 }
 
 void Engine::OnObjectActivated(SceneObject& object) { ActivateSubtree(object); }
@@ -375,11 +380,14 @@ void Engine::OnReparented(SceneObject& object, Scene* targetScene) {
     const bool shouldBeActive = object.activeSelf_ && parentActive && object.scene_;
     if (shouldBeActive && !object.activeInHierarchy_) ActivateSubtree(object);
     else if (!shouldBeActive && object.activeInHierarchy_) DeactivateSubtree(object);
-    std::vector<Component*> all;
-    object.GetComponentsInChildren(true, all);
-    std::vector<Ref<Component>> refs(all.begin(), all.end());
-    for (auto& ref : refs)
-        if (Component* c = ref.get(); c && c->created_) c->OnTransformParentChanged();
+    const size_t first = componentRefScratch_.size();
+    componentScratch_.clear();
+    object.GetComponentsInChildren(true, componentScratch_);
+    componentRefScratch_.insert(componentRefScratch_.end(), componentScratch_.begin(), componentScratch_.end());
+    const size_t end = componentRefScratch_.size();
+    for (size_t i = first; i < end; ++i)
+        if (Component* c = componentRefScratch_[i].get(); c && c->created_) c->OnTransformParentChanged();
+    componentRefScratch_.resize(first);
 }
 
 void Engine::LinkDetached(SceneObject& child, SceneObject& parent) {
@@ -463,7 +471,9 @@ void Engine::ProcessDestroys() {
         for (auto& ref : objects) DestroyTree(ref.get());
     }
     // Routines and delayed calls of destroyed hosts go now, so no dead host is ever resumed.
-    std::erase_if(invokes_, [](auto& e) { return e->cancelled || !e->hostLife->object; });
+    for (auto& e : invokes_)
+        if (!e->hostLife->object) e->cancelled = true;
+    DropFinishedInvokes();
 }
 
 // ---------------------------------------------------------------- routines and delayed calls
@@ -583,24 +593,32 @@ void Engine::StopRoutinesOf(const Component& host) {
         if (e->host == &host) e->done = true;
 }
 
-void Engine::AddInvoke(Component& host, std::string key, std::function<void()> fn, float delay, float rate) {
-    auto e = std::make_unique<InvokeEntry>();
+void Engine::AddInvoke(Component& host, const Component::MethodKey& key, Component::MethodCall call, float delay,
+                       float rate) {
+    std::unique_ptr<InvokeEntry> e;
+    if (spareInvokes_.empty()) {
+        e = std::make_unique<InvokeEntry>();
+    } else {
+        e = std::move(spareInvokes_.back());
+        spareInvokes_.pop_back();
+        *e = InvokeEntry{};
+    }
     e->host = &host;
     e->hostLife = host.Life();
-    e->key = std::move(key);
-    e->fn = std::move(fn);
+    e->key = key;
+    e->call = call;
     e->due = Time::time_ + std::max(delay, 0.0f);
     e->rate = rate;
     e->frame = Time::frameCount_;
     invokes_.push_back(std::move(e));
 }
 
-void Engine::CancelInvokes(const Component& host, const std::string* key) {
+void Engine::CancelInvokes(const Component& host, const Component::MethodKey* key) {
     for (auto& e : invokes_)
         if (e->host == &host && (!key || e->key == *key)) e->cancelled = true;
 }
 
-bool Engine::HasInvokes(const Component& host, const std::string* key) const {
+bool Engine::HasInvokes(const Component& host, const Component::MethodKey* key) const {
     for (auto& e : invokes_)
         if (!e->cancelled && e->host == &host && (!key || e->key == *key)) return true;
     return false;
@@ -614,9 +632,19 @@ void Engine::RunInvokes() {
         if (Time::frameCount_ <= e.frame || Time::time_ + kTimeEpsilon < e.due) continue;
         if (e.rate > 0) e.due += e.rate;
         else e.cancelled = true;
-        e.fn();
+        e.call(*e.host, e.key);
     }
-    std::erase_if(invokes_, [](auto& e) { return e->cancelled; });
+    DropFinishedInvokes();
+}
+
+// Finished entries are kept for the next calls, so a delayed call allocates nothing once the game runs.
+void Engine::DropFinishedInvokes() {
+    for (auto& e : invokes_) {
+        if (!e->cancelled) continue;
+        e->hostLife.reset();
+        spareInvokes_.push_back(std::move(e));
+    }
+    std::erase(invokes_, nullptr);
 }
 
 // ---------------------------------------------------------------- scenes and look-ups

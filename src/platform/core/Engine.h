@@ -87,9 +87,9 @@ public:
     RoutineHandle StartRoutine(Component& host, Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopRoutinesOf(const Component& host);
-    void AddInvoke(Component& host, std::string key, std::function<void()> fn, float delay, float rate);
-    void CancelInvokes(const Component& host, const std::string* key);
-    bool HasInvokes(const Component& host, const std::string* key) const;
+    void AddInvoke(Component& host, const Component::MethodKey& key, Component::MethodCall call, float delay, float rate);
+    void CancelInvokes(const Component& host, const Component::MethodKey* key);
+    bool HasInvokes(const Component& host, const Component::MethodKey* key) const;
     // Runs `child` under the host of `parent`, which awaits it; false when the parent need not suspend.
     bool StartChildRoutine(Routine::Handle parent, Routine::Handle child);
 
@@ -130,6 +130,7 @@ private:
     void Resume(RoutineEntry& e);
     RoutineEntry* FindRoutine(uint64_t id);
     void RunInvokes();
+    void DropFinishedInvokes();
     void ProcessDestroys();
     void ProcessSceneLoads();
     void ActivateSubtree(SceneObject& object);
@@ -162,12 +163,16 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
-    std::vector<std::unique_ptr<InvokeEntry>> invokes_;
+    std::vector<std::unique_ptr<InvokeEntry>> invokes_, spareInvokes_;
     std::deque<std::unique_ptr<PendingLoad>> loads_;
     uint64_t lastRoutineId_ = 0;
     double fixedAccumulator_ = 0;
     size_t objectsAlive_ = 0;
     std::vector<Ref<SceneObject>> activating_;  // objects whose activation hooks are due, reused
+    // Stacks reused by the hierarchy walks that run hooks; a walk started from a hook works above its caller's part.
+    std::vector<Transform*> childScratch_;
+    std::vector<Component*> componentScratch_;
+    std::vector<Ref<Component>> componentRefScratch_;
     friend class SceneObject;
 };
 

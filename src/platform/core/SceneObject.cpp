@@ -50,6 +50,7 @@ void SceneObject::SetActive(bool active) {
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner_ = this;
+    c->typeIndex();  // known while the component is whole, never read from a half-destroyed one
     components_.push_back(std::move(component));
     if (inWorld()) Engine::Get().OnComponentAdded(*c);
     return c;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
@@ -44,12 +45,12 @@ public:
 
     template <class T> T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) return t;
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyPending_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) out.push_back(t);
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;

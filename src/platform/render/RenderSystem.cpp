@@ -84,6 +84,10 @@ void RenderSystem::Unregister(Light* light) { std::erase(lights_, light); }
 
 void RenderSystem::Render() {
     stats_ = RenderStats();
+    if (!drawing) {
+        if (overlay_) overlay_->PrepareLayout();
+        return;
+    }
     const int width = Screen::width(), height = Screen::height();
     device_->BeginFrame(width, height);
     if (overlay_) overlay_->PrepareFrame();

@@ -26,6 +26,8 @@ class OverlayDrawer {
 public:
     virtual ~OverlayDrawer() = default;
     virtual void PrepareFrame() = 0;
+    // A frame that is not drawn: the interface still lays out (pointers and values depend on it).
+    virtual void PrepareLayout() = 0;
     // World-space canvases this camera sees, in world units.
     virtual void CollectWorld(const Camera& camera, UIDrawList& out) = 0;
     // Canvases drawn in this camera's screen space, in world units on their plane.
@@ -55,6 +57,8 @@ public:
 
     // Off: every object gets its own draw call (kept to measure what batching saves).
     bool batching = true;
+    // Off: frames build no meshes and no draw lists (headless runs); only the interface's layout runs.
+    bool drawing = true;
 
     void Register(Renderer* renderer);
     void Unregister(Renderer* renderer);

@@ -74,7 +74,7 @@ void UISystem::UpdateLayout() {
 void UISystem::Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot) {
     for (auto& component : object.components())
         if (component->isActiveAndEnabled())
-            if (auto* controller = dynamic_cast<ILayoutController*>(component.get())) controller->UpdateLayout();
+            if (auto* controller = ComponentCast<ILayoutController>(component.get())) controller->UpdateLayout();
     Rect own = parentRect;
     if (!isRoot) {
         RectTransform* rt = object.GetComponent<RectTransform>();
@@ -86,7 +86,7 @@ void UISystem::Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect,
         }
     }
     for (auto& component : object.components())
-        if (auto* g = dynamic_cast<Graphic*>(component.get()); g && g->isActiveAndEnabled()) canvas.graphics.push_back({g, own});
+        if (auto* g = ComponentCast<Graphic>(component.get()); g && g->isActiveAndEnabled()) canvas.graphics.push_back({g, own});
     for (Transform* child : object.transform().children())
         if (child->gameObject().activeInHierarchy()) Walk(canvas, child->gameObject(), own, false);
 }

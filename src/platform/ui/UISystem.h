@@ -28,6 +28,7 @@ public:
     bool Raycast(const glm::vec2& screen, RaycastResult& out);
 
     void PrepareFrame() override;
+    void PrepareLayout() override { UpdateLayout(); }
     void CollectWorld(const Camera& camera, UIDrawList& out) override;
     void CollectCameraSpace(const Camera& camera, UIDrawList& out) override;
     void CollectOverlay(UIDrawList& out) override;

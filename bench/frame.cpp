@@ -1,0 +1,109 @@
+// What a headless frame costs, side by side: the idle menu of the level scene, a frame of a level the
+// autopilot is playing, the speed-up over real time of every shipped level played in a row, and the heap
+// allocations per frame of play. Runs on one core.
+// Targets: menu under 10 us, play under 25 us, at least 2000x real time, no allocation per frame.
+#include <algorithm>
+#include <chrono>
+
+#include "../tests/AllocationCounter.h"
+#include "ShippedLevels.h"
+#include "app/FrontEnds.h"
+
+using BaseAssets::BA;
+
+namespace {
+
+constexpr int kMenuFrames = 3000, kRounds = 5, kMaxPlayFrames = 1200, kWarmUp = 120;
+
+double Microseconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+bool StepUntil(engine::Engine& engine, LevelLoop& loop, bool (*done)(), int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        loop.autopilot().Update();
+        engine.Step(bench::kFrame);
+    }
+    return done();
+}
+
+bool Playing() { return BA::gameStatus == BA::GameStatus::Playing; }
+
+// The menu waits for the player: the fastest of a few rounds of idle frames.
+double IdleMenuFrame(engine::Engine& engine) {
+    double best = 1e30;
+    for (int round = 0; round < kRounds; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kMenuFrames; ++i) engine.Step(bench::kFrame);
+        best = std::min(best, Microseconds(std::chrono::steady_clock::now() - start) / kMenuFrames);
+    }
+    return best;
+}
+
+struct PlayFrames {
+    double microseconds = 0;
+    int frames = 0;
+    long allocations = 0;
+};
+
+// Frames of the run, from a moment after the start until the run ends, with the autopilot steering.
+PlayFrames PlayedFrame(engine::Engine& engine, LevelLoop& loop) {
+    PlayFrames out;
+    for (int i = 0; i < kWarmUp && Playing(); ++i) {
+        loop.autopilot().Update();
+        engine.Step(bench::kFrame);
+    }
+    std::chrono::steady_clock::duration total{};
+    allocationCount = 0;
+    for (; out.frames < kMaxPlayFrames && Playing(); ++out.frames) {
+        const auto start = std::chrono::steady_clock::now();
+        allocationCounting = true;
+        loop.autopilot().Update();
+        engine.Step(bench::kFrame);
+        allocationCounting = false;
+        total += std::chrono::steady_clock::now() - start;
+    }
+    out.allocations = allocationCount;
+    out.microseconds = out.frames ? Microseconds(total) / out.frames : 0;
+    return out;
+}
+
+}  // namespace
+
+int main() {
+    bench::PinToOneCore();
+    double menu = 0;
+    PlayFrames play;
+    {
+        bench::BenchData data("muzzle-bench-frame");
+        engine::Engine engine;
+        PrepareHeadless(engine);
+        if (!bench::BootShippedContent()) return 1;
+        LevelLoop loop(engine, bench::kFrame);
+        if (!StepUntil(engine, loop, PlayControlReady, 1200)) {
+            std::printf("frame: the menu did not come up\n");
+            return 1;
+        }
+        menu = IdleMenuFrame(engine);
+        if (!StepUntil(engine, loop, Playing, 1200)) {
+            std::printf("frame: the autopilot did not start a run\n");
+            return 1;
+        }
+        play = PlayedFrame(engine, loop);
+    }
+    std::optional<bench::LevelsRun> run;
+    {
+        bench::BenchData data("muzzle-bench-frame");
+        run = bench::PlayShippedLevels(false, PrepareHeadless);
+    }
+    if (!run) return 1;
+    const double simulated = run->Simulated();
+    std::printf("idle menu frame:         %8.2f us   (target: < 10 us)\n", menu);
+    std::printf("played level frame:      %8.2f us   (target: < 25 us; %d frames of level 1)\n", play.microseconds, play.frames);
+    std::printf("all levels, real time:   %8.0fx     (target: >= 2000x on one core; %zu levels, %.1f s of play, %.0f ms CPU, %.0f ms wall)\n",
+                simulated / run->cpuSeconds, run->results.size(), simulated, run->cpuSeconds * 1000, run->wallSeconds * 1000);
+    std::printf("allocations per frame:   %8.2f       (target: 0; %ld in %d frames of play)\n",
+                play.frames ? static_cast<double>(play.allocations) / play.frames : 0.0, play.allocations, play.frames);
+    // The physics step against Bullet alone is measured by bench/physics.cpp; its line goes here once that
+    // measurement is shared like the levels run.
+    return 0;
+}
