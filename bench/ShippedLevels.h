@@ -35,7 +35,9 @@ inline void PinToOneCore() {
 inline double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -82,8 +84,7 @@ struct LevelsRun {
 
 // Plays every shipped level in a fresh engine; `prepare` runs on the engine before the content loads.
 // Nothing when the content cannot be loaded or a level does not get through its end panel.
-template <class Prepare>
-std::optional<LevelsRun> PlayShippedLevels(bool printEach, Prepare&& prepare) {
+template <class Prepare> std::optional<LevelsRun> PlayShippedLevels(bool printEach, Prepare&& prepare) {
     LevelsRun run;
     const double cpuStart = CpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();

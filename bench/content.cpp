@@ -37,7 +37,11 @@ engine::json ObjectJson(int i, const std::string& target) {
     return {{"name", "o" + std::to_string(i)},
             {"position", {i * 0.5, 0, i}},
             {"components",
-             {{{"type", "BenchTuned"}, {"speed", 2.5}, {"level", i}, {"label", "piece"}, {"target", target},
+             {{{"type", "BenchTuned"},
+               {"speed", 2.5},
+               {"level", i},
+               {"label", "piece"},
+               {"target", target},
                {"pivot", target}}}}};
 }
 

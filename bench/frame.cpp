@@ -15,7 +15,9 @@ namespace {
 
 constexpr int kMenuFrames = 3000, kRounds = 5, kMaxPlayFrames = 1200, kWarmUp = 120;
 
-double Microseconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double Microseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 bool StepUntil(engine::Engine& engine, LevelLoop& loop, bool (*done)(), int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
@@ -98,9 +100,12 @@ int main() {
     if (!run) return 1;
     const double simulated = run->Simulated();
     std::printf("idle menu frame:         %8.2f us   (target: < 10 us)\n", menu);
-    std::printf("played level frame:      %8.2f us   (target: < 25 us; %d frames of level 1)\n", play.microseconds, play.frames);
-    std::printf("all levels, real time:   %8.0fx     (target: >= 2000x on one core; %zu levels, %.1f s of play, %.0f ms CPU, %.0f ms wall)\n",
-                simulated / run->cpuSeconds, run->results.size(), simulated, run->cpuSeconds * 1000, run->wallSeconds * 1000);
+    std::printf("played level frame:      %8.2f us   (target: < 25 us; %d frames of level 1)\n", play.microseconds,
+                play.frames);
+    std::printf(
+        "all levels, real time:   %8.0fx     (target: >= 2000x on one core; %zu levels, %.1f s of play, %.0f ms CPU, "
+        "%.0f ms wall)\n",
+        simulated / run->cpuSeconds, run->results.size(), simulated, run->cpuSeconds * 1000, run->wallSeconds * 1000);
     std::printf("allocations per frame:   %8.2f       (target: 0; %ld in %d frames of play)\n",
                 play.frames ? static_cast<double>(play.allocations) / play.frames : 0.0, play.allocations, play.frames);
     // The physics step against Bullet alone is measured by bench/physics.cpp; its line goes here once that

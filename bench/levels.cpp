@@ -12,9 +12,10 @@ int main() {
     const std::optional<bench::LevelsRun> run = bench::PlayShippedLevels(true, PrepareHeadless);
     if (!run) return 1;
     const double simulated = run->Simulated();
-    std::printf("levels: %zu played, %.1f s of play in %.0f ms wall (%.0f ms CPU): %.0fx real time by the wall, "
-                "%.0fx by the CPU   (target: >= %.0fx on one core)\n",
-                run->results.size(), simulated, run->wallSeconds * 1000, run->cpuSeconds * 1000, simulated / run->wallSeconds,
-                simulated / run->cpuSeconds, kTargetSpeedUp);
+    std::printf(
+        "levels: %zu played, %.1f s of play in %.0f ms wall (%.0f ms CPU): %.0fx real time by the wall, "
+        "%.0fx by the CPU   (target: >= %.0fx on one core)\n",
+        run->results.size(), simulated, run->wallSeconds * 1000, run->cpuSeconds * 1000, simulated / run->wallSeconds,
+        simulated / run->cpuSeconds, kTargetSpeedUp);
     return 0;
 }

@@ -140,7 +140,8 @@ void Summary() {
         const int frames = 2000;
         const auto start = std::chrono::steady_clock::now();
         Simulate(systems, frames);
-        simulationMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+        simulationMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
         live = Live(systems);
     }
     {
@@ -153,10 +154,11 @@ void Summary() {
             drawCalls = rig.render->stats().drawCalls;
         }
     }
-    std::printf("particles: cores %u, live %d, simulation %.3f ms/frame (target < 0.5 on one core), "
-                "drawn %.1f fps at %d x %d with %d draw calls (target >= 60 with 4+ cores)\n",
-                std::thread::hardware_concurrency(), live, simulationMs, fps, engine::Screen::width(),
-                engine::Screen::height(), drawCalls);
+    std::printf(
+        "particles: cores %u, live %d, simulation %.3f ms/frame (target < 0.5 on one core), "
+        "drawn %.1f fps at %d x %d with %d draw calls (target >= 60 with 4+ cores)\n",
+        std::thread::hardware_concurrency(), live, simulationMs, fps, engine::Screen::width(), engine::Screen::height(),
+        drawCalls);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -22,9 +22,9 @@
 namespace {
 
 constexpr int kBodies = 300, kBullets = 1500, kGates = 200;
-constexpr int kColumns = 20;          // gates per row
+constexpr int kColumns = 20;  // gates per row
 constexpr float kDt = 0.02f;
-constexpr float kBulletStep = 0.6f;   // 30 units per second: three times the bullet's width per step
+constexpr float kBulletStep = 0.6f;  // 30 units per second: three times the bullet's width per step
 constexpr float kTrackLength = 220;
 constexpr int kWarmUp = 200, kMeasured = 200, kRounds = 9;
 constexpr int kGround = 3, kBullet = 10;
@@ -225,8 +225,9 @@ int main() {
                 kBodies, kBullets, kGates, pinned ? ", one core" : "");
     std::printf("  engine layer                       %.3f ms per fixed step  (%.1f trigger enters per step, swept)\n",
                 Median(oursMs), static_cast<double>(HitCounter::enters) / steps);
-    std::printf("  Bullet alone, same broadphase      %.3f ms per fixed step  (%.1f touching pairs per step, unswept)\n",
-                Median(sameMs), static_cast<double>(same.touching) / steps);
+    std::printf(
+        "  Bullet alone, same broadphase      %.3f ms per fixed step  (%.1f touching pairs per step, unswept)\n",
+        Median(sameMs), static_cast<double>(same.touching) / steps);
     std::printf("  Bullet alone, default broadphase   %.3f ms per fixed step\n", Median(plainMs));
     std::printf("  ratio to Bullet, same broadphase   %.2f\n", Median(sameRatio));
     std::printf("  ratio to Bullet, default broadphase %.2f\n", Median(plainRatio));

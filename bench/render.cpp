@@ -49,7 +49,8 @@ struct Stage {
 };
 Stage* stage = nullptr;
 
-RectTransform* Element(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+RectTransform* Element(const std::string& name, Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size) {
     SceneObject* o = SceneObject::Create(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
     rt->anchorMin = rt->anchorMax = anchor;
@@ -80,8 +81,8 @@ void BuildScene() {
     SceneObject::Create("Sun")->AddComponent<Light>()->transform().SetEulerAngles({48, -35, 0});
 
     // 20 kinds: 5 low-poly shapes, each in 4 materials (plain, striped, checkered, unlit).
-    const PrimitiveType shapes[5] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder, PrimitiveType::Capsule,
-                                     PrimitiveType::Cone};
+    const PrimitiveType shapes[5] = {PrimitiveType::Cube, PrimitiveType::Sphere, PrimitiveType::Cylinder,
+                                     PrimitiveType::Capsule, PrimitiveType::Cone};
     for (PrimitiveType shape : shapes) stage->meshes.push_back(Mesh::Create(shape, glm::vec3(1), 8, 4));
     const std::shared_ptr<Texture> textures[4] = {
         nullptr, Texture::CreatePattern(TexturePattern::Stripes, 8, 32, Color::White(), Color(0.8f, 0.8f, 0.85f), 4),
@@ -115,7 +116,8 @@ void BuildScene() {
         c->transform().SetLocalScale(glm::vec3(0.01f));
         c->AddComponent<RectTransform>()->sizeDelta = {200, 100};
         c->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
-        AddText(Element("Value", &c->transform(), {0.5f, 0.5f}, {0, 0}, {200, 100}), std::to_string(rng.Range(1, 999)), 60);
+        AddText(Element("Value", &c->transform(), {0.5f, 0.5f}, {0, 0}, {200, 100}), std::to_string(rng.Range(1, 999)),
+                60);
     }
     // The interface: a top bar with a level text, a filled bar and a counter; a row of cards; a button.
     SceneObject* canvas = SceneObject::Create("Canvas");
@@ -133,7 +135,8 @@ void BuildScene() {
     fillImage->color = Color(0.3f, 0.9f, 0.5f);
     AddText(Element("Money", root, {1, 1}, {-100, -50}, {160, 60}), "1.2k", 40);
     for (int i = 0; i < 3; ++i) {
-        RectTransform* card = Element("Card", root, {0.5f, 0}, {-220.0f + 220.0f * static_cast<float>(i), 310}, {200, 160});
+        RectTransform* card =
+            Element("Card", root, {0.5f, 0}, {-220.0f + 220.0f * static_cast<float>(i), 310}, {200, 160});
         card->gameObject().AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.15f, 0.85f);
         card->gameObject().AddComponent<Button>();
         AddText(Element("Title", &card->transform(), {0.5f, 0.5f}, {0, 20}, {190, 40}), "DAMAGE", 26);
@@ -173,7 +176,7 @@ public:
             const double fps = run.GetAdjustedRealTime() > 0 ? 1000.0 / run.GetAdjustedRealTime() : 0;
             Result* r = run.benchmark_name().rfind("Batched", 0) == 0            ? &batched
                         : run.benchmark_name().rfind("OneCallPerObject", 0) == 0 ? &perObject
-                                                                                  : nullptr;
+                                                                                 : nullptr;
             if (r) {
                 r->fps = fps;
                 r->cpuMs = run.GetAdjustedCPUTime();
@@ -203,14 +206,17 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const unsigned cores = std::thread::hardware_concurrency();
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("\nrender at %d x %d, %u cores, rasterizer threads %s (%s): %d objects of 20 kinds, %d world texts, interface\n",
-                Screen::width(), Screen::height(), cores, threads ? threads : "default", s.window.videoDriver().c_str(), kObjects,
-                kTexts);
-    std::printf("  batched:         %7.1f fps, %4d draw calls per frame, %5.1f ms submitting (targets: <= 60 calls; >= 60 fps "
-                "with 4+ cores)\n",
-                batched.fps, batched.drawCalls, batched.cpuMs);
-    std::printf("  one per object:  %7.1f fps, %4d draw calls per frame, %5.1f ms submitting\n", perObject.fps, perObject.drawCalls,
-                perObject.cpuMs);
+    std::printf(
+        "\nrender at %d x %d, %u cores, rasterizer threads %s (%s): %d objects of 20 kinds, %d world texts, "
+        "interface\n",
+        Screen::width(), Screen::height(), cores, threads ? threads : "default", s.window.videoDriver().c_str(),
+        kObjects, kTexts);
+    std::printf(
+        "  batched:         %7.1f fps, %4d draw calls per frame, %5.1f ms submitting (targets: <= 60 calls; >= 60 fps "
+        "with 4+ cores)\n",
+        batched.fps, batched.drawCalls, batched.cpuMs);
+    std::printf("  one per object:  %7.1f fps, %4d draw calls per frame, %5.1f ms submitting\n", perObject.fps,
+                perObject.drawCalls, perObject.cpuMs);
     if (perObject.fps > 0) std::printf("  speed-up:        %7.1fx (target >= 5x)\n", batched.fps / perObject.fps);
     s.engine.reset();
     s.window.Close();

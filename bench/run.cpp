@@ -1,8 +1,8 @@
-// A whole run of level 1 and one of the Sandbox level (every gate and obstacle), headless, with both guns firing every 0.1 s and four bullets per shot, while the
-// runner is steered left and right: the cost per frame and how much faster than real time it runs, once as the
-// headless game runs (the cameras still collect their draw lists for the null device) and once with the
-// cameras off, which leaves the simulation alone.
-// Targets: under 1 ms per frame on one core, at least 1000x real time.
+// A whole run of level 1 and one of the Sandbox level (every gate and obstacle), headless, with both guns firing every
+// 0.1 s and four bullets per shot, while the runner is steered left and right: the cost per frame and how much faster
+// than real time it runs, once as the headless game runs (the cameras still collect their draw lists for the null
+// device) and once with the cameras off, which leaves the simulation alone. Targets: under 1 ms per frame on one core,
+// at least 1000x real time.
 #include <sched.h>
 
 #include <algorithm>
@@ -57,7 +57,8 @@ void ArmGuns() {
 }
 
 bool InMenu(engine::Engine& engine) {
-    for (int i = 0; i < 600 && !(BA::gameStatus == BA::GameStatus::Start && PanelManager::manager); ++i) engine.Step(kFrame);
+    for (int i = 0; i < 600 && !(BA::gameStatus == BA::GameStatus::Start && PanelManager::manager); ++i)
+        engine.Step(kFrame);
     engine.StepFrames(30, kFrame);
     return BA::gameStatus == BA::GameStatus::Start && PanelManager::manager;
 }
@@ -134,9 +135,10 @@ void Measure(const std::string& level, const char* label, const fs::path& dir, b
         wall += r.wallSeconds;
     }
     std::sort(perFrameMs.begin(), perFrameMs.end());
-    std::printf("%-26s %.3f ms per frame (median of 5 runs, best %.3f), %.0fx real time   "
-                "(targets: < 1 ms on one core, >= 1000x)\n",
-                label, perFrameMs[perFrameMs.size() / 2], perFrameMs.front(), simulated / std::max(wall, 1e-9));
+    std::printf(
+        "%-26s %.3f ms per frame (median of 5 runs, best %.3f), %.0fx real time   "
+        "(targets: < 1 ms on one core, >= 1000x)\n",
+        label, perFrameMs[perFrameMs.size() / 2], perFrameMs.front(), simulated / std::max(wall, 1e-9));
 }
 
 int main() {
@@ -150,11 +152,12 @@ int main() {
             std::printf("%s: the level never started (is the content generated?)\n", name);
             return 1;
         }
-        std::printf("%s: %d frames (%.1f s of play), %d shots of %.1f bullets on average (%.1f shots per second), "
-                    "guns doubled: %s\n",
-                    name, counted.frames, counted.simulatedSeconds, counted.shots,
-                    counted.shots ? static_cast<double>(counted.bullets) / counted.shots : 0.0,
-                    counted.shots / std::max(counted.simulatedSeconds, 1e-9), counted.doubled ? "yes" : "no");
+        std::printf(
+            "%s: %d frames (%.1f s of play), %d shots of %.1f bullets on average (%.1f shots per second), "
+            "guns doubled: %s\n",
+            name, counted.frames, counted.simulatedSeconds, counted.shots,
+            counted.shots ? static_cast<double>(counted.bullets) / counted.shots : 0.0,
+            counted.shots / std::max(counted.simulatedSeconds, 1e-9), counted.doubled ? "yes" : "no");
         Measure(level, "  headless frame:", dir, true);
         Measure(level, "  simulation (cameras off):", dir, false);
     }

@@ -29,12 +29,12 @@ Reading RunOnce(const std::string& args, const char* record) {
             std::fputs(record, f);
             std::fclose(f);
         }
-        const std::string import = std::string(MUZZLE_GAME_BINARY) + " --data-dir " + dir + " --import-save " + json +
-                                   " >/dev/null 2>&1";
+        const std::string import =
+            std::string(MUZZLE_GAME_BINARY) + " --data-dir " + dir + " --import-save " + json + " >/dev/null 2>&1";
         if (std::system(import.c_str()) != 0) return {};
     }
-    const std::string command = std::string(MUZZLE_GAME_BINARY) + " --report-ready --data-dir " + dir + " " + args +
-                                " 2>/dev/null";
+    const std::string command =
+        std::string(MUZZLE_GAME_BINARY) + " --report-ready --data-dir " + dir + " " + args + " 2>/dev/null";
     Reading r;
     if (FILE* out = popen(command.c_str(), "r")) {
         char line[256];

@@ -21,7 +21,7 @@ class Magazine : public engine::Component {
 public:
     engine::Event<> onReplace;  // after every manual replacement
     float defaultAnimationSpeed = 1;
-    int32_t ammoRepeat = 0;     // the live slots: the first ammoRepeat entries of ammos
+    int32_t ammoRepeat = 0;  // the live slots: the first ammoRepeat entries of ammos
     std::vector<engine::Ref<engine::Transform>> ammoHolders;
     std::vector<engine::Ref<Ammo>> ammos;
     engine::Ref<engine::Animator> animator;

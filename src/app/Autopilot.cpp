@@ -149,8 +149,8 @@ void Autopilot::Steer(float runnerX) {
         fingerDown_ = true;
         return;
     }
-    const float pixels = std::clamp((target_ - runnerX) * kPixelsPerUnit * width / 720.0f, -kMaxDragPerFrame,
-                                    kMaxDragPerFrame);
+    const float pixels =
+        std::clamp((target_ - runnerX) * kPixelsPerUnit * width / 720.0f, -kMaxDragPerFrame, kMaxDragPerFrame);
     if (std::abs(pixels) < 0.5f) return;
     const float x = finger_.x + pixels;
     if (x < kEdge || x > width - kEdge) {

@@ -49,9 +49,12 @@ void CheckLevels(const std::string& scene, const std::vector<engine::SceneObject
     int looping = manager->levelCount;
     for (int tutorial : manager->tutorialLevels) {
         if (tutorial >= 1 && tutorial <= manager->levelCount) --looping;
-        else engine::Log::Err(at, "/tutorialLevels: level ", tutorial, " is not one of the levels 1 to ", manager->levelCount);
+        else
+            engine::Log::Err(at, "/tutorialLevels: level ", tutorial, " is not one of the levels 1 to ",
+                             manager->levelCount);
     }
-    if (looping < 1) engine::Log::Err(at, "/tutorialLevels: every level is a tutorial level, nothing is left to repeat");
+    if (looping < 1)
+        engine::Log::Err(at, "/tutorialLevels: every level is a tutorial level, nothing is left to repeat");
     for (int n = 1; n <= manager->levelCount; ++n) {
         const std::string name = "Levels/Level " + std::to_string(n);
         const std::string file = "Resources/" + name + ".json";

@@ -6,17 +6,17 @@
 // What the command line asked for.
 struct AppOptions {
     bool headless = false;
-    bool autoplay = false;      // the autopilot plays (headless: `levels` levels, one summary line each)
-    bool json = false;          // summary lines as JSON objects
-    int frames = -1;            // -1: run until quit (window) or until the levels are played (headless)
+    bool autoplay = false;  // the autopilot plays (headless: `levels` levels, one summary line each)
+    bool json = false;      // summary lines as JSON objects
+    int frames = -1;        // -1: run until quit (window) or until the levels are played (headless)
     int levels = 1;
     uint32_t seed = 1;
     double frameSeconds = 1.0 / 60.0;
     std::string contentDir;
     std::string dataDir;
-    std::string sample;         // A/B answer override "NAME" or "NAME=yes|no"
-    std::string screenshot;     // PNG path: render `frames` frames, then write the picture
-    std::string scene;          // start in this scene file instead of build index 0 (demos)
+    std::string sample;      // A/B answer override "NAME" or "NAME=yes|no"
+    std::string screenshot;  // PNG path: render `frames` frames, then write the picture
+    std::string scene;       // start in this scene file instead of build index 0 (demos)
     int width = 720, height = 1280;
     // Scripted input for demos and screenshots (engine::AddScriptStep): "F@40" taps key F on frame 40,
     // "360,160@90" taps that screen point (pixels from the top left) on frame 90, "100,600>600,600@50-70"

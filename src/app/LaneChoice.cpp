@@ -4,11 +4,11 @@
 #include <cmath>
 
 namespace {
-constexpr float kHorizon = 45;        // world units ahead that count
-constexpr float kHalfWeightAt = 15;   // distance at which a thing counts half
-constexpr float kSweepSeconds = 0.4f; // a lane change takes about this long: bad things this close are in the way
-constexpr float kMoveCost = 0.3f;     // per world unit of sideways travel
-constexpr float kStayBonus = 0.5f;    // keeps the lane against near-equal ones
+constexpr float kHorizon = 45;         // world units ahead that count
+constexpr float kHalfWeightAt = 15;    // distance at which a thing counts half
+constexpr float kSweepSeconds = 0.4f;  // a lane change takes about this long: bad things this close are in the way
+constexpr float kMoveCost = 0.3f;      // per world unit of sideways travel
+constexpr float kStayBonus = 0.5f;     // keeps the lane against near-equal ones
 constexpr float kStep = 0.2f;
 // Past the next row there is time to change lanes again: what lies further on only leans the choice.
 constexpr float kRowSeconds = 0.8f;

@@ -10,8 +10,8 @@ struct Sighting {
 
 struct RunnerView {
     float x = 0, z = 0;
-    float speed = 1;             // forward, world units per second
-    float minX = -1, maxX = 1;   // the side limits
+    float speed = 1;            // forward, world units per second
+    float minX = -1, maxX = 1;  // the side limits
 };
 
 // The x to steer to: the lane that collects the most worth over the road ahead, nearer things counting

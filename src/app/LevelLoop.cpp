@@ -80,14 +80,16 @@ void LevelLoop::ReadOutcome(LevelResult& r) const {
     if (GameManager::runnerForward && GameManager::fieldStartForward)
         r.distance = GameManager::runnerForward() - GameManager::fieldStartForward();
     r.result = ReachedFinish() ? "finish" : "block";
-    r.winPanel = BaseAssets::PanelManager::manager && BaseAssets::PanelManager::manager->IsShown(BaseAssets::PanelType::win);
+    r.winPanel =
+        BaseAssets::PanelManager::manager && BaseAssets::PanelManager::manager->IsShown(BaseAssets::PanelType::win);
     r.best = BA::SaveData.highScore;
     if (Value::Data* money = ValueManager::Instance ? ValueManager::Instance->GetData(Value::Type::Money) : nullptr) {
         r.earned = money->earned;
         r.money = money->current;
     }
     if (BaseAssets::UpgradeManager* store = BaseAssets::UpgradeManager::Instance.get())
-        for (const BaseAssets::UpgradeData* upgrade : store->upgradeDatas) r.upgrades.emplace_back(upgrade->saveName, upgrade->level);
+        for (const BaseAssets::UpgradeData* upgrade : store->upgradeDatas)
+            r.upgrades.emplace_back(upgrade->saveName, upgrade->level);
     if (ItemManager* items = ItemManager::Instance.get())
         if (Item* item = items->CurrentItem()) r.model = item->gameObject().name();
 }
@@ -121,10 +123,16 @@ std::string DescribeLevel(const LevelResult& r, bool json) {
     if (json) {
         nlohmann::ordered_json upgrades = nlohmann::ordered_json::object();
         for (const auto& [name, level] : r.upgrades) upgrades[name] = level;
-        return nlohmann::ordered_json{{"level", r.level}, {"template", r.templateName}, {"result", r.result},
-                                      {"distance", Rounded(r.distance)}, {"best", Rounded(r.best)},
-                                      {"earned", Rounded(r.earned)}, {"money", Rounded(r.money)},
-                                      {"upgrades", upgrades}, {"model", r.model}, {"sim_s", Rounded(r.simSeconds)},
+        return nlohmann::ordered_json{{"level", r.level},
+                                      {"template", r.templateName},
+                                      {"result", r.result},
+                                      {"distance", Rounded(r.distance)},
+                                      {"best", Rounded(r.best)},
+                                      {"earned", Rounded(r.earned)},
+                                      {"money", Rounded(r.money)},
+                                      {"upgrades", upgrades},
+                                      {"model", r.model},
+                                      {"sim_s", Rounded(r.simSeconds)},
                                       {"wall_ms", Rounded(r.wallMs)}}
             .dump();
     }
@@ -145,9 +153,14 @@ std::string DescribeTotals(const std::vector<LevelResult>& results, bool json) {
     const float best = results.empty() ? 0 : results.back().best;
     const double speedUp = wall > 0 ? sim * 1000 / wall : 0;
     if (json)
-        return nlohmann::ordered_json{{"total", true}, {"levels", results.size()}, {"best", Rounded(best)},
-                                      {"earned", Rounded(earned)}, {"money", Rounded(money)}, {"sim_s", Rounded(sim)},
-                                      {"wall_ms", Rounded(wall)}, {"speed_up", Rounded(speedUp)}}
+        return nlohmann::ordered_json{{"total", true},
+                                      {"levels", results.size()},
+                                      {"best", Rounded(best)},
+                                      {"earned", Rounded(earned)},
+                                      {"money", Rounded(money)},
+                                      {"sim_s", Rounded(sim)},
+                                      {"wall_ms", Rounded(wall)},
+                                      {"speed_up", Rounded(speedUp)}}
             .dump();
     return "total  levels " + std::to_string(results.size()) + "  best " + Fixed(best, 2) + "  earned " +
            Fixed(earned, 0) + "  money " + Fixed(money, 0) + "  sim " + Fixed(sim, 2) + " s  wall " + Fixed(wall, 1) +

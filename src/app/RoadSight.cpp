@@ -38,12 +38,12 @@ float GateWeight(Gate::Spec spec) {
     }
     return 0;
 }
-constexpr float kSpecialGateWorth = 30;   // a second gun or more bullets per shot
+constexpr float kSpecialGateWorth = 30;  // a second gun or more bullets per shot
 constexpr float kCoinWorth = 3;
-constexpr float kBreakableWorth = 2;      // a crate or piggy bank in the lane is shot open and drops a coin
-constexpr float kHurtWorth = -30;         // plus the damage it does
+constexpr float kBreakableWorth = 2;  // a crate or piggy bank in the lane is shot open and drops a coin
+constexpr float kHurtWorth = -30;     // plus the damage it does
 constexpr float kPushBackWorth = -15;
-constexpr float kHazardMargin = 0.35f;    // room kept beside what hurts
+constexpr float kHazardMargin = 0.35f;  // room kept beside what hurts
 constexpr float kMoverSlackSeconds = 0.5f;
 
 bool Visible(const engine::Component* c) { return c && c->gameObject().activeInHierarchy(); }

@@ -24,13 +24,13 @@ std::string DefaultContentDir() {
 bool LockDataFolder(std::optional<BaseAssets::DataFolderLock>& lock) {
     lock.emplace(BaseAssets::Defines::DataDirectory());
     switch (lock->state()) {
-    case BaseAssets::DataFolderLock::State::Held: return true;
-    case BaseAssets::DataFolderLock::State::Busy:
-        std::fprintf(stderr, "%s\n", lock->problem().c_str());
-        return false;
-    case BaseAssets::DataFolderLock::State::Unavailable:
-        std::fprintf(stderr, "warning: %s\n", lock->problem().c_str());
-        return true;
+        case BaseAssets::DataFolderLock::State::Held: return true;
+        case BaseAssets::DataFolderLock::State::Busy:
+            std::fprintf(stderr, "%s\n", lock->problem().c_str());
+            return false;
+        case BaseAssets::DataFolderLock::State::Unavailable:
+            std::fprintf(stderr, "warning: %s\n", lock->problem().c_str());
+            return true;
     }
     return false;
 }
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
 
     CLI::App app{"Muzzle Rush"};
     app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
-    app.add_flag("--autoplay", options.autoplay, "The autopilot plays: buys upgrades, steers, taps through the end panels");
+    app.add_flag("--autoplay", options.autoplay,
+                 "The autopilot plays: buys upgrades, steers, taps through the end panels");
     app.add_option("--frames", options.frames, "Frames to run (headless) or to render before a screenshot");
     app.add_option("--levels", options.levels, "Levels for the autopilot to play headless (with --autoplay)");
     app.add_flag("--json", options.json, "With --headless --autoplay: one JSON object per level and one of totals");
@@ -55,16 +56,21 @@ int main(int argc, char** argv) {
     app.add_option("--sample", options.sample, "Fixed A/B answer, NAME or NAME=yes|no");
     app.add_option("--screenshot", options.screenshot, "Render, write this PNG and quit");
     app.add_option("--scene", options.scene, "Start in this scene file (relative to the content folder)");
-    app.add_option("--size", [&options](const CLI::results_t& r) {
-        return r.size() == 2 && CLI::detail::lexical_cast(r[0], options.width) &&
-               CLI::detail::lexical_cast(r[1], options.height);
-    }, "Window or picture size in pixels")->expected(2);
+    app.add_option(
+           "--size",
+           [&options](const CLI::results_t& r) {
+               return r.size() == 2 && CLI::detail::lexical_cast(r[0], options.width) &&
+                      CLI::detail::lexical_cast(r[1], options.height);
+           },
+           "Window or picture size in pixels")
+        ->expected(2);
     app.add_flag("--report-ready", options.reportReady, "Print when the play control can first be pressed, then quit");
     app.add_option("--script", options.script,
                    "Scripted input (repeatable): KEY@F taps a key, X,Y@F taps a point, X1,Y1>X2,Y2@F1-F2 drags; "
                    "points in screen pixels from the top left, as in a screenshot; F counts frames from 1");
     app.add_option("--events", options.events, "Write every game event to this file, one JSON object per line");
-    app.add_option("--level-template", options.levelTemplate, "Spawn this level template (\"Sandbox\" is Levels/Sandbox) instead of the record's level");
+    app.add_option("--level-template", options.levelTemplate,
+                   "Spawn this level template (\"Sandbox\" is Levels/Sandbox) instead of the record's level");
     app.add_flag("--dev", BaseAssets::BA::developerMode, "Developer panel and debug keys F, G, H, R");
     app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
     app.add_option("--export-save", exportSave, "Write the player's record to this JSON file and quit");

@@ -16,8 +16,8 @@ using CameraViewTypes = CameraManager::CameraViewTypes;
 ENGINE_ENUM(UpdateMethod, {{"EachFrame", UpdateMethod::EachFrame},
                            {"EachPhysicsStep", UpdateMethod::EachPhysicsStep},
                            {"AfterFrame", UpdateMethod::AfterFrame}});
-ENGINE_ENUM(CameraViewTypes, {{"StartCamera", CameraViewTypes::StartCamera},
-                              {"UpdateCamera", CameraViewTypes::UpdateCamera}});
+ENGINE_ENUM(CameraViewTypes,
+            {{"StartCamera", CameraViewTypes::StartCamera}, {"UpdateCamera", CameraViewTypes::UpdateCamera}});
 ENGINE_RECORD(CameraValues, "CameraValues") {
     t.Field("cameraViewType", &CameraValues::cameraViewType)
         .Field("offset", &CameraValues::offset)
@@ -82,7 +82,9 @@ void CameraManager::OnLateUpdate() {
 }
 
 namespace {
-float Limit(float v, bool on, const glm::vec2& range) { return on ? std::clamp(v, range.x, std::max(range.x, range.y)) : v; }
+float Limit(float v, bool on, const glm::vec2& range) {
+    return on ? std::clamp(v, range.x, std::max(range.x, range.y)) : v;
+}
 }  // namespace
 
 void CameraManager::Follow(float dt) {
@@ -94,7 +96,7 @@ void CameraManager::Follow(float dt) {
                  Limit(targetPos.z, v.limitZ, v.zLimit)};
     const float share = engine::Clamp01(v.speed * dt);
     const glm::vec3 position = glm::mix(tr->position(), targetPos, share);
-    const glm::quat aim = v.lookAtTarget ? Utils::LookAt(position, followed->position(), false, false)
-                                         : engine::EulerToQuat(v.rotation);
+    const glm::quat aim =
+        v.lookAtTarget ? Utils::LookAt(position, followed->position(), false, false) : engine::EulerToQuat(v.rotation);
     tr->SetPositionAndRotation(position, engine::SlerpClamped(tr->rotation(), aim, v.speed * dt));
 }

@@ -20,8 +20,8 @@ ENGINE_COMPONENT(VirtualCameraHolder, "VirtualCameraHolder") {
 ENGINE_COMPONENT(VirtualCameraManager, "VirtualCameraManager") {
     t.Field("startType", &VirtualCameraManager::startType)
         .Field("currentType", &VirtualCameraManager::currentType)
-        .Method("ChangeType", static_cast<void (VirtualCameraManager::*)(const std::string&)>(
-                                  &VirtualCameraManager::ChangeType));
+        .Method("ChangeType",
+                static_cast<void (VirtualCameraManager::*)(const std::string&)>(&VirtualCameraManager::ChangeType));
 }
 
 namespace {

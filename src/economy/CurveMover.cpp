@@ -8,7 +8,8 @@
 ENGINE_COMPONENT(CurveMover, "CurveMover") {}
 
 void CurveMover::StartCurve(engine::Transform* t, const glm::vec3& start, float height, const glm::vec3& end,
-                            float speed, bool constantSpeed, bool local, std::function<void(engine::SceneObject*)> done) {
+                            float speed, bool constantSpeed, bool local,
+                            std::function<void(engine::SceneObject*)> done) {
     if (curve) return;
     tr = t;
     timer = 0;

@@ -10,7 +10,7 @@
 namespace engine {
 class Image;
 class Sprite;
-}
+}  // namespace engine
 
 // One flying coin icon.
 class UIMover : public engine::Component {

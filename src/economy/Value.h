@@ -27,9 +27,7 @@ public:
     };
 
     // Member names of Type, for texts and content.
-    static constexpr std::array<std::pair<std::string_view, Type>, 1> TypeNames() {
-        return {{{"Money", Type::Money}}};
-    }
+    static constexpr std::array<std::pair<std::string_view, Type>, 1> TypeNames() { return {{{"Money", Type::Money}}}; }
 
     // Shared with the player's record once a run has ended, so later changes reach the next save.
     std::shared_ptr<Data> data = std::make_shared<Data>();

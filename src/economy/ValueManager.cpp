@@ -24,10 +24,15 @@ template <> struct engine::Codec<std::shared_ptr<Value::Data>> {
 
 ENGINE_ENUM(Value::Type, {{"Money", Value::Type::Money}});
 ENGINE_RECORD(Value::Data, "Value.Data") {
-    t.Field("type", &Value::Data::type).Field("current", &Value::Data::current).Field("multiplier", &Value::Data::multiplier);
+    t.Field("type", &Value::Data::type)
+        .Field("current", &Value::Data::current)
+        .Field("multiplier", &Value::Data::multiplier);
 }
 ENGINE_RECORD(Value, "Value") {
-    t.Field("data", &Value::data).Field("save", &Value::save).Field("target", &Value::target).Field("icon", &Value::icon);
+    t.Field("data", &Value::data)
+        .Field("save", &Value::save)
+        .Field("target", &Value::target)
+        .Field("icon", &Value::icon);
 }
 ENGINE_COMPONENT(ValueManager, "ValueManager") {
     t.Field("ValueList", &ValueManager::ValueList).Field("MoveDuration", &ValueManager::MoveDuration);
@@ -84,9 +89,8 @@ void ValueManager::UpdateValue(Value::Type valueType, float value, const char* s
 void ValueManager::UpdateValue(Value& value, float amount, const char* source) {
     const float before = value.data->current;
     value.Add(amount);
-    engine::EventStream::Emit("money", {{"amount", value.data->current - before},
-                                        {"total", value.data->current},
-                                        {"source", source}});
+    engine::EventStream::Emit(
+        "money", {{"amount", value.data->current - before}, {"total", value.data->current}, {"source", source}});
     OnUpdated.Invoke();
 }
 

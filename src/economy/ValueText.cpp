@@ -10,18 +10,19 @@
 #include "platform/ui/Text.h"
 #include "util/Utils.h"
 
-ENGINE_ENUM(ValueText::Type, {{"Current", ValueText::Type::Current}, {"Earned", ValueText::Type::Earned},
+ENGINE_ENUM(ValueText::Type, {{"Current", ValueText::Type::Current},
+                              {"Earned", ValueText::Type::Earned},
                               {"Spend", ValueText::Type::Spend}});
 ENGINE_COMPONENT(ValueText, "ValueText") {
     t.Field("amountType", &ValueText::type)  // "type" names the component in content
-.Field("valueType", &ValueText::valueType).Field("simplifyText", &ValueText::simplifyText);
+        .Field("valueType", &ValueText::valueType)
+        .Field("simplifyText", &ValueText::simplifyText);
 }
 ENGINE_COMPONENT(ValuesDropdown, "ValuesDropdown") {}
 
 void ValueText::OnStart() {
     textElement = GetComponent<engine::Text>();
-    if (ValueManager* values = ValueManager::Instance.get())
-        values->OnUpdated.Add(this, &ValueText::UpdateText);
+    if (ValueManager* values = ValueManager::Instance.get()) values->OnUpdated.Add(this, &ValueText::UpdateText);
     UpdateText();
 }
 

@@ -8,7 +8,7 @@
 namespace engine {
 class Text;
 class Dropdown;
-}
+}  // namespace engine
 
 // Shows one amount of a game value, in full or in short form (1.2k, 0.1m).
 class ValueText : public engine::Component {

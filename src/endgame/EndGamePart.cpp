@@ -40,7 +40,7 @@ void EndGamePart::CreateBlocks() {
     const size_t groups = (_points.size() + 2) / 3;
     if (endGame && (!endGame->_healthList || endGame->_healthList->Ints().size() < groups))
         engine::Log::Err("EndGame: the health list has fewer than the ", groups,
-                           " entries its field needs; the last entry fills the rest");
+                         " entries its field needs; the last entry fills the rest");
     for (size_t i = 0; i < _points.size(); ++i) InstantiateBlock(_points[i], static_cast<int>(i));
 }
 

@@ -30,7 +30,9 @@ void RewardMultiplierPanel::OnCreate() {
     if (_noThanksButtonGO) _noThanksButtonGO->SetActive(false);
 }
 
-void RewardMultiplierPanel::OnEnable() { RewardMultiplierItemPicker::OnMultiplierChange.Add(this, &RewardMultiplierPanel::SetValue); }
+void RewardMultiplierPanel::OnEnable() {
+    RewardMultiplierItemPicker::OnMultiplierChange.Add(this, &RewardMultiplierPanel::SetValue);
+}
 
 void RewardMultiplierPanel::OnDisable() {
     RewardMultiplierItemPicker::OnMultiplierChange.Remove(this, &RewardMultiplierPanel::SetValue);

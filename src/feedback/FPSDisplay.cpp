@@ -91,6 +91,7 @@ void FPSDisplay::DrawLabel() {
     std::string value = Label();
     if (text.text != value) text.text = std::move(value);
     float x = position.x;
-    if (alignment == Alignment::Right) x = static_cast<float>(engine::Screen::width()) - position.x - text.preferredWidth();
+    if (alignment == Alignment::Right)
+        x = static_cast<float>(engine::Screen::width()) - position.x - text.preferredWidth();
     text.GetComponent<engine::RectTransform>()->anchoredPosition = {x, -position.y};
 }

@@ -5,8 +5,10 @@
 #include "platform/core/SceneObject.h"
 
 using Kind = ParticleManager::ParticleType;
-ENGINE_ENUM(Kind, {{"BulletHit", Kind::BulletHit}, {"DirectionalMoney", Kind::DirectionalMoney},
-                   {"EvolutionBulletCollect", Kind::EvolutionBulletCollect}, {"GunEvolve", Kind::GunEvolve},
+ENGINE_ENUM(Kind, {{"BulletHit", Kind::BulletHit},
+                   {"DirectionalMoney", Kind::DirectionalMoney},
+                   {"EvolutionBulletCollect", Kind::EvolutionBulletCollect},
+                   {"GunEvolve", Kind::GunEvolve},
                    {"BulletEvolve", Kind::BulletEvolve}});
 ENGINE_RECORD(ParticleManager::ParticleClass, "ParticleManager.ParticleClass") {
     t.Field("name", &ParticleManager::ParticleClass::name)
@@ -18,7 +20,8 @@ ENGINE_COMPONENT(ParticleManager, "ParticleManager") { t.Field("particleClasses"
 
 namespace {
 const char* NameOf(Kind kind) {
-    static const char* names[] = {"BulletHit", "DirectionalMoney", "EvolutionBulletCollect", "GunEvolve", "BulletEvolve"};
+    static const char* names[] = {"BulletHit", "DirectionalMoney", "EvolutionBulletCollect", "GunEvolve",
+                                  "BulletEvolve"};
     const int i = static_cast<int>(kind);
     return i >= 0 && i < 5 ? names[i] : "?";
 }
@@ -71,7 +74,8 @@ engine::ParticleSystem* ParticleManager::Next(ParticleType particleType) {
     return ps;
 }
 
-void ParticleManager::PlayParticle(ParticleType particleType, const glm::vec3& worldPosition, engine::Transform* parent) {
+void ParticleManager::PlayParticle(ParticleType particleType, const glm::vec3& worldPosition,
+                                   engine::Transform* parent) {
     engine::ParticleSystem* ps = Next(particleType);
     if (!ps) return;
     ps->transform().SetPosition(worldPosition);

@@ -14,7 +14,13 @@
 // The level's particle effects, each a pool of copies of its template used in turn.
 class ParticleManager : public engine::Component {
 public:
-    enum class ParticleType : int32_t { BulletHit = 0, DirectionalMoney, EvolutionBulletCollect, GunEvolve, BulletEvolve };
+    enum class ParticleType : int32_t {
+        BulletHit = 0,
+        DirectionalMoney,
+        EvolutionBulletCollect,
+        GunEvolve,
+        BulletEvolve
+    };
     struct ParticleClass {
         std::string name;
         ParticleType particleType = ParticleType::BulletHit;

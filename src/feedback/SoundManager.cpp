@@ -6,12 +6,25 @@
 #include "platform/core/SceneObject.h"
 
 using Effect = SoundManager::SoundEffect;
-ENGINE_ENUM(Effect, {{"Uzi", Effect::Uzi}, {"Mp4", Effect::Mp4}, {"Smg", Effect::Smg}, {"P90", Effect::P90},
-                     {"Rifle1", Effect::Rifle1}, {"Ak47", Effect::Ak47}, {"ScarH", Effect::ScarH},
-                     {"M4a1", Effect::M4a1}, {"Rifle2", Effect::Rifle2}, {"MG", Effect::MG}, {"MG2", Effect::MG2},
-                     {"Minigun", Effect::Minigun}, {"Coin", Effect::Coin}, {"Evolve", Effect::Evolve},
-                     {"FinishTower", Effect::FinishTower}, {"GateEnter", Effect::GateEnter},
-                     {"GunPiece", Effect::GunPiece}, {"Hit", Effect::Hit}, {"Select", Effect::Select},
+ENGINE_ENUM(Effect, {{"Uzi", Effect::Uzi},
+                     {"Mp4", Effect::Mp4},
+                     {"Smg", Effect::Smg},
+                     {"P90", Effect::P90},
+                     {"Rifle1", Effect::Rifle1},
+                     {"Ak47", Effect::Ak47},
+                     {"ScarH", Effect::ScarH},
+                     {"M4a1", Effect::M4a1},
+                     {"Rifle2", Effect::Rifle2},
+                     {"MG", Effect::MG},
+                     {"MG2", Effect::MG2},
+                     {"Minigun", Effect::Minigun},
+                     {"Coin", Effect::Coin},
+                     {"Evolve", Effect::Evolve},
+                     {"FinishTower", Effect::FinishTower},
+                     {"GateEnter", Effect::GateEnter},
+                     {"GunPiece", Effect::GunPiece},
+                     {"Hit", Effect::Hit},
+                     {"Select", Effect::Select},
                      {"Refuse", Effect::Refuse}});
 ENGINE_RECORD(SoundManager::Sound, "SoundManager.Sound") {
     t.Field("name", &SoundManager::Sound::name)

@@ -13,8 +13,25 @@
 class SoundManager : public engine::Component {
 public:
     enum class SoundEffect : int32_t {
-        Uzi = 0, Mp4, Smg, P90, Rifle1, Ak47, ScarH, M4a1, Rifle2, MG, MG2, Minigun,
-        Coin, Evolve, FinishTower, GateEnter, GunPiece, Hit, Select,
+        Uzi = 0,
+        Mp4,
+        Smg,
+        P90,
+        Rifle1,
+        Ak47,
+        ScarH,
+        M4a1,
+        Rifle2,
+        MG,
+        MG2,
+        Minigun,
+        Coin,
+        Evolve,
+        FinishTower,
+        GateEnter,
+        GunPiece,
+        Hit,
+        Select,
         Refuse  // a tap the game cannot honour (an upgrade the player cannot afford)
     };
     struct Sound {

@@ -1,12 +1,12 @@
 #include "framework/AtomicFile.h"
 
-#include <cerrno>
-#include <cstring>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace BaseAssets {
 namespace {

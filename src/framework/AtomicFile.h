@@ -23,7 +23,6 @@ FileRead ReadWholeFile(const std::filesystem::path& path, size_t limit, std::vec
 enum class MoveResult { Done, TargetExists, Failed };
 
 // Renames `from` to `to` unless something is already at `to`.
-MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                                std::string& error);
+MoveResult MoveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to, std::string& error);
 
 }  // namespace BaseAssets

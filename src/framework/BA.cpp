@@ -18,14 +18,19 @@
 
 namespace BaseAssets {
 
-ENGINE_ENUM(BA::GameStatus, {{"Load", BA::GameStatus::Load}, {"Start", BA::GameStatus::Start},
-                             {"Playing", BA::GameStatus::Playing}, {"Win", BA::GameStatus::Win},
+ENGINE_ENUM(BA::GameStatus, {{"Load", BA::GameStatus::Load},
+                             {"Start", BA::GameStatus::Start},
+                             {"Playing", BA::GameStatus::Playing},
+                             {"Win", BA::GameStatus::Win},
                              {"Lose", BA::GameStatus::Lose}});
-ENGINE_ENUM(BA::HapticTypes,
-            {{"Selection", BA::HapticTypes::Selection}, {"Success", BA::HapticTypes::Success},
-             {"Warning", BA::HapticTypes::Warning}, {"Failure", BA::HapticTypes::Failure},
-             {"LightImpact", BA::HapticTypes::LightImpact}, {"MediumImpact", BA::HapticTypes::MediumImpact},
-             {"HeavyImpact", BA::HapticTypes::HeavyImpact}, {"None", BA::HapticTypes::None}});
+ENGINE_ENUM(BA::HapticTypes, {{"Selection", BA::HapticTypes::Selection},
+                              {"Success", BA::HapticTypes::Success},
+                              {"Warning", BA::HapticTypes::Warning},
+                              {"Failure", BA::HapticTypes::Failure},
+                              {"LightImpact", BA::HapticTypes::LightImpact},
+                              {"MediumImpact", BA::HapticTypes::MediumImpact},
+                              {"HeavyImpact", BA::HapticTypes::HeavyImpact},
+                              {"None", BA::HapticTypes::None}});
 ENGINE_COMPONENT(BA, "BA") {}
 
 void Debugger::Log(const std::string& text) {
@@ -106,7 +111,8 @@ void BA::GameEnd(bool win, float panelDelay, bool passLevelAlways, bool saveAfte
 
 // The routine belongs to the run that started it: once a reload began or the scene was replaced, it ends
 // without saving or switching the next scene's panels.
-engine::Routine BA::EndPanelAfter(float delay, bool win, bool save, engine::Ref<PanelManager> panels, GameStatus ended) {
+engine::Routine BA::EndPanelAfter(float delay, bool win, bool save, engine::Ref<PanelManager> panels,
+                                  GameStatus ended) {
     co_await engine::WaitRealtime(delay);
     if (gameStatus != ended || PanelManager::manager.get() != panels.get()) co_return;
     if (save) Save();
@@ -173,8 +179,8 @@ void BA::PlayHaptic(HapticTypes haptic) {
 }
 
 void BA::LoadSettingsData() {
-    auto* asset = engine::Resources::Exists("SettingsData") ? engine::Resources::Load<SettingsData>("SettingsData")
-                                                             : nullptr;
+    auto* asset =
+        engine::Resources::Exists("SettingsData") ? engine::Resources::Load<SettingsData>("SettingsData") : nullptr;
     if (asset) {
         Settings = asset;
         return;

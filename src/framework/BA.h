@@ -22,8 +22,14 @@ class BA : public engine::Component {
 public:
     enum class GameStatus { Load = 0, Start = 1, Playing = 2, Win = 3, Lose = 4 };
     enum class HapticTypes {
-        Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4, MediumImpact = 5,
-        HeavyImpact = 6, None = 7
+        Selection = 0,
+        Success = 1,
+        Warning = 2,
+        Failure = 3,
+        LightImpact = 4,
+        MediumImpact = 5,
+        HeavyImpact = 6,
+        None = 7
     };
     using Notification = engine::Event<>;
 
@@ -67,8 +73,7 @@ public:
             if (onCreate) onCreate(copy);
         }
     }
-    template <class T>
-    static T* GetPoolObject(std::vector<T*>& poolList, const std::function<void(T*)>& onGet = {}) {
+    template <class T> static T* GetPoolObject(std::vector<T*>& poolList, const std::function<void(T*)>& onGet = {}) {
         T* item = poolList.front();
         poolList.erase(poolList.begin());
         if (onGet) onGet(item);
@@ -76,7 +81,8 @@ public:
     }
     template <class T>
     static T* GetPoolObjectSafe(const T* item, engine::SceneObject* parent, std::vector<T*>& poolList,
-                                const std::function<void(T*)>& onCreate = {}, const std::function<void(T*)>& onGet = {}) {
+                                const std::function<void(T*)>& onCreate = {},
+                                const std::function<void(T*)>& onGet = {}) {
         if (poolList.empty()) CreatePool(item, 1, parent, poolList, onCreate);
         if (poolList.empty()) return nullptr;
         return GetPoolObject(poolList, onGet);

@@ -1,10 +1,10 @@
 #include "framework/DataFolderLock.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace BaseAssets {
 

@@ -53,7 +53,8 @@ void LevelManager::SpawnLevel() {
     engine::Template* level = nullptr;
     if (!templateOverride.empty()) {
         const std::string levels = "Levels/" + templateOverride;
-        level = engine::Resources::Load<engine::Template>(engine::Resources::Exists(levels) ? levels : templateOverride);
+        level =
+            engine::Resources::Load<engine::Template>(engine::Resources::Exists(levels) ? levels : templateOverride);
     } else if (openThis && openThisLevel) {
         level = openThisLevel;
     } else {

@@ -25,7 +25,8 @@ int Require(const char* name, const std::string& scene, const std::vector<engine
 }  // namespace
 
 int CheckLevelSceneManagers(const std::string& scene, const std::vector<engine::SceneObject*>& roots) {
-    return Require<SoundManager>("SoundManager", scene, roots) + Require<ParticleManager>("ParticleManager", scene, roots) +
+    return Require<SoundManager>("SoundManager", scene, roots) +
+           Require<ParticleManager>("ParticleManager", scene, roots) +
            Require<LerpHandler>("LerpHandler", scene, roots) + Require<DeltaScript>("DeltaScript", scene, roots);
 }
 

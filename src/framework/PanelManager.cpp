@@ -12,9 +12,14 @@
 
 namespace BaseAssets {
 
-ENGINE_ENUM(PanelType, {{"menu", PanelType::menu}, {"game", PanelType::game}, {"win", PanelType::win},
-                        {"lose", PanelType::lose}, {"settings", PanelType::settings}, {"stats", PanelType::stats},
-                        {"dev", PanelType::dev}, {"alwaysOpen", PanelType::alwaysOpen}});
+ENGINE_ENUM(PanelType, {{"menu", PanelType::menu},
+                        {"game", PanelType::game},
+                        {"win", PanelType::win},
+                        {"lose", PanelType::lose},
+                        {"settings", PanelType::settings},
+                        {"stats", PanelType::stats},
+                        {"dev", PanelType::dev},
+                        {"alwaysOpen", PanelType::alwaysOpen}});
 ENGINE_COMPONENT(PanelTypeHolder, "PanelTypeHolder") { t.Field("panelType", &PanelTypeHolder::panelType); }
 ENGINE_COMPONENT(PanelManager, "PanelManager") {
     t.Field("isInterstitialEnabled", &PanelManager::isInterstitialEnabled)
@@ -163,7 +168,8 @@ void PanelManager::Earn(engine::Dropdown* dropdown) {
 }
 
 void PanelManager::EarnValue(int valueType) {
-    if (ValueManager* values = ValueManager::Instance.get()) values->UpdateValue(static_cast<Value::Type>(valueType), 1000, "developer");
+    if (ValueManager* values = ValueManager::Instance.get())
+        values->UpdateValue(static_cast<Value::Type>(valueType), 1000, "developer");
 }
 
 }  // namespace BaseAssets

@@ -47,9 +47,9 @@ public:
     void DeleteSave();
     void Earn(engine::Dropdown* dropdown);
     void EarnValue(int valueType);  // Earn with the value type given directly
-    void ActivateDev();   // opens the developer panel (from the settings panel), in developer mode only
-    void CloseDev();      // closes it again
-    void EarnSelected();  // Earn with the developer panel's list
+    void ActivateDev();             // opens the developer panel (from the settings panel), in developer mode only
+    void CloseDev();                // closes it again
+    void EarnSelected();            // Earn with the developer panel's list
 };
 
 }  // namespace BaseAssets

@@ -56,8 +56,8 @@ std::vector<std::string> ClampToBounds(SaveData& record) {
     for (auto& [type, data] : record.gameValues) {
         if (!data || AmountInBounds(data->current)) continue;
         const float clamped = data->current > 0 ? std::numeric_limits<float>::max() : 0.0f;
-        changes.push_back("gameValues." + std::to_string(static_cast<int32_t>(type)) + ".current: " +
-                          AmountText(data->current) + " is now " + AmountText(clamped));
+        changes.push_back("gameValues." + std::to_string(static_cast<int32_t>(type)) +
+                          ".current: " + AmountText(data->current) + " is now " + AmountText(clamped));
         data->current = clamped;
     }
     return changes;

@@ -171,8 +171,8 @@ SaveData RecordFromJson(const Json& json) {
     SaveData r;
     r.level = fields.Int("level");
     if (!LevelsPassedInBounds(r.level))
-        Refuse("level",
-               "expected a level from " + std::to_string(-kMaxLevelsPassed) + " to " + std::to_string(kMaxLevelsPassed));
+        Refuse("level", "expected a level from " + std::to_string(-kMaxLevelsPassed) + " to " +
+                            std::to_string(kMaxLevelsPassed));
     r.sounds = fields.Bool("sounds");
     r.haptics = fields.Bool("haptics");
     r.upgradeData = UpgradesFromJson(fields.Take("upgradeData"));

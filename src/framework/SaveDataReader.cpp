@@ -4,10 +4,10 @@
 // each reference points to. Nothing is created from a name in the stream, and the shapes nest only a few deep.
 #include <bit>
 #include <cstdio>
-#include <utility>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "framework/SaveDataCodec.h"
 #include "framework/SaveDataLayout.h"
@@ -27,8 +27,11 @@ struct Problem : std::runtime_error {
 bool ValidUtf8(std::string_view s) {
     for (size_t i = 0; i < s.size();) {
         const auto lead = static_cast<uint8_t>(s[i]);
-        const size_t extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2
-                           : (lead & 0xF8) == 0xF0 ? 3 : 4;
+        const size_t extra = lead < 0x80             ? 0
+                             : (lead & 0xE0) == 0xC0 ? 1
+                             : (lead & 0xF0) == 0xE0 ? 2
+                             : (lead & 0xF8) == 0xF0 ? 3
+                                                     : 4;
         if (extra == 4 || s.size() - i <= extra) return false;
         uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
         for (size_t k = 1; k <= extra; ++k) {
@@ -119,12 +122,12 @@ public:
             const auto type = static_cast<RecordType>(in_.Byte());
             if (type == RecordType::MessageEnd) break;
             switch (type) {
-            case RecordType::Library: ReadLibrary(); break;
-            case RecordType::ClassWithId:
-            case RecordType::SystemClassWithMembersAndTypes:
-            case RecordType::ClassWithMembersAndTypes: ReadClass(type, std::nullopt); break;
-            case RecordType::BinaryArray: ReadArray(); break;
-            default: Fail(in_.Where("unexpected record type " + std::to_string(static_cast<int>(type))));
+                case RecordType::Library: ReadLibrary(); break;
+                case RecordType::ClassWithId:
+                case RecordType::SystemClassWithMembersAndTypes:
+                case RecordType::ClassWithMembersAndTypes: ReadClass(type, std::nullopt); break;
+                case RecordType::BinaryArray: ReadArray(); break;
+                default: Fail(in_.Where("unexpected record type " + std::to_string(static_cast<int>(type))));
             }
         }
         ignoredBytes = in_.Left();

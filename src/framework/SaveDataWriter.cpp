@@ -176,18 +176,18 @@ private:
 
     void WritePending(const Pending& p) {
         switch (p.shape) {
-        case Shape::UpgradeDictionary:
-            WriteDictionary(p.id, p.shape, Shape::StringComparer, record_.upgradeData);
-            break;
-        case Shape::GameValueDictionary:
-            WriteDictionary(p.id, p.shape, Shape::ValueTypeComparer, record_.gameValues);
-            break;
-        case Shape::StringComparer:
-        case Shape::ValueTypeComparer: BeginObject(ClassFor(p.shape), p.id); break;
-        case Shape::UpgradePairArray: WriteUpgradePairs(p.id); break;
-        case Shape::GameValuePairArray: WriteGameValuePairs(p.id); break;
-        case Shape::ValueData: WriteData(p.id, *p.data); break;
-        default: break;
+            case Shape::UpgradeDictionary:
+                WriteDictionary(p.id, p.shape, Shape::StringComparer, record_.upgradeData);
+                break;
+            case Shape::GameValueDictionary:
+                WriteDictionary(p.id, p.shape, Shape::ValueTypeComparer, record_.gameValues);
+                break;
+            case Shape::StringComparer:
+            case Shape::ValueTypeComparer: BeginObject(ClassFor(p.shape), p.id); break;
+            case Shape::UpgradePairArray: WriteUpgradePairs(p.id); break;
+            case Shape::GameValuePairArray: WriteGameValuePairs(p.id); break;
+            case Shape::ValueData: WriteData(p.id, *p.data); break;
+            default: break;
         }
     }
 

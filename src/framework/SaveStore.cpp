@@ -53,10 +53,10 @@ SaveStore::ReadResult SaveStore::Read() const {
     ReadResult result;
     std::vector<uint8_t> bytes;
     switch (ReadWholeFile(FilePath(), SaveDataLimits::kMaxFileBytes, bytes, result.problem)) {
-    case FileRead::Missing: return result;
-    case FileRead::Failed: result.status = ReadResult::Status::Unavailable; return result;
-    case FileRead::TooLarge: result.status = ReadResult::Status::Damaged; return result;
-    case FileRead::Done: break;
+        case FileRead::Missing: return result;
+        case FileRead::Failed: result.status = ReadResult::Status::Unavailable; return result;
+        case FileRead::TooLarge: result.status = ReadResult::Status::Damaged; return result;
+        case FileRead::Done: break;
     }
     if (auto record = DecodeSaveData(bytes, &result.problem, &result.ignoredBytes)) {
         result.status = ReadResult::Status::Loaded;
@@ -71,9 +71,9 @@ bool SaveStore::MoveAside(std::filesystem::path& movedTo, std::string& error) co
     for (int n = 1; n <= kMaxBadFiles; ++n) {
         movedTo = BadFilePath(n);
         switch (MoveWithoutReplacing(FilePath(), movedTo, error)) {
-        case MoveResult::Done: return true;
-        case MoveResult::Failed: return false;
-        case MoveResult::TargetExists: break;
+            case MoveResult::Done: return true;
+            case MoveResult::Failed: return false;
+            case MoveResult::TargetExists: break;
         }
     }
     error = "every name up to " + BadFilePath(kMaxBadFiles).filename().string() + " is taken";
@@ -84,22 +84,20 @@ SaveData SaveStore::Load() const {
     ReadResult read = Read();
     const std::string file = FilePath().string();
     switch (read.status) {
-    case ReadResult::Status::Loaded:
-        if (read.ignoredBytes)
-            engine::Log::Warn("The record file ", file, " ends with ", read.ignoredBytes,
-                              " bytes after the record; they are ignored");
-        for (const std::string& change : ClampToBounds(read.record))
-            engine::Log::Warn("The record file ", file, ": ", change);
-        [[fallthrough]];
-    case ReadResult::Status::Missing:
-        Kept().Release(FilePath());
-        return std::move(read.record);
-    case ReadResult::Status::Unavailable:
-        Kept().Keep(FilePath());
-        engine::Log::Err("The record file ", file, " cannot be read (", read.problem,
-                         "); playing on a new record, which is not saved over it while the game runs");
-        return SaveData();
-    case ReadResult::Status::Damaged: break;
+        case ReadResult::Status::Loaded:
+            if (read.ignoredBytes)
+                engine::Log::Warn("The record file ", file, " ends with ", read.ignoredBytes,
+                                  " bytes after the record; they are ignored");
+            for (const std::string& change : ClampToBounds(read.record))
+                engine::Log::Warn("The record file ", file, ": ", change);
+            [[fallthrough]];
+        case ReadResult::Status::Missing: Kept().Release(FilePath()); return std::move(read.record);
+        case ReadResult::Status::Unavailable:
+            Kept().Keep(FilePath());
+            engine::Log::Err("The record file ", file, " cannot be read (", read.problem,
+                             "); playing on a new record, which is not saved over it while the game runs");
+            return SaveData();
+        case ReadResult::Status::Damaged: break;
     }
     std::filesystem::path movedTo;
     std::string error;

@@ -22,9 +22,9 @@ public:
         // Damaged: the whole file was read and is not a record. Unavailable: the file could not be read (a
         // permission or input/output error, or not a regular file); it may well hold a good record.
         enum class Status { Loaded, Missing, Damaged, Unavailable } status = Status::Missing;
-        SaveData record;             // a default record unless Loaded
-        std::string problem;         // why it is Damaged or Unavailable
-        size_t ignoredBytes = 0;     // after the end of a Loaded record
+        SaveData record;          // a default record unless Loaded
+        std::string problem;      // why it is Damaged or Unavailable
+        size_t ignoredBytes = 0;  // after the end of a Loaded record
     };
     // Reads the file and changes nothing.
     ReadResult Read() const;

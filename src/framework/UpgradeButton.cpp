@@ -76,10 +76,11 @@ void UpgradeButton::AnswerRefusal() {
     if (!back) return;
     shake_.Kill();
     engine::Transform* t = &back->transform();
-    shake_ = engine::Tween::Float(0, 1, 0.35f, [t](float k) {
-                 const float degrees = 14.0f * (1 - k) * std::sin(k * 6 * glm::pi<float>());
-                 t->SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
-             })
+    shake_ = engine::Tween::Float(0, 1, 0.35f,
+                                  [t](float k) {
+                                      const float degrees = 14.0f * (1 - k) * std::sin(k * 6 * glm::pi<float>());
+                                      t->SetLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
+                                  })
                  .SetUpdate(true)
                  .SetLink(back->gameObject());
 }

@@ -7,9 +7,9 @@
 #include "framework/SaveData.h"
 #include "framework/SaveDataCodec.h"
 #include "framework/UpgradeManager.h"
-#include "platform/render/Sprite.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Log.h"
+#include "platform/render/Sprite.h"
 #include "util/Utils.h"
 
 namespace BaseAssets {

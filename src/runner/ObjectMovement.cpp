@@ -10,7 +10,9 @@
 using BaseAssets::BA;
 
 ENGINE_COMPONENT(ObjectMovement, "ObjectMovement") {
-    t.Field("move", &ObjectMovement::move).Field("distance", &ObjectMovement::distance).Field("moveSpeed", &ObjectMovement::moveSpeed);
+    t.Field("move", &ObjectMovement::move)
+        .Field("distance", &ObjectMovement::distance)
+        .Field("moveSpeed", &ObjectMovement::moveSpeed);
 }
 
 void ObjectMovement::OnCreate() { hitReaction = GetComponent<HitReaction>(); }

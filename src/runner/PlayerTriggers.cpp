@@ -22,9 +22,7 @@ ENGINE_COMPONENT(PlayerTriggers, "PlayerTriggers") {}
 
 namespace {
 
-SlideMovement* Movement() {
-    return PlayerManager::Instance ? PlayerManager::Instance->SlideMovement() : nullptr;
-}
+SlideMovement* Movement() { return PlayerManager::Instance ? PlayerManager::Instance->SlideMovement() : nullptr; }
 
 }  // namespace
 

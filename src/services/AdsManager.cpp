@@ -53,10 +53,8 @@ AdsManager* AdsManager::Get() {
 void AdsManager::OnCreate() {
     QVManager* root = QVManager::instance.get();
     if (!root) root = GetComponentInParent<QVManager>(true);
-    if (root)
-        root->adsManager = this;
-    else
-        engine::Log::Warning("[Ads] no QVManager to register with");
+    if (root) root->adsManager = this;
+    else engine::Log::Warning("[Ads] no QVManager to register with");
 
     SetShown(iBanner, false);
     SetShown(iInterstitial, false);
@@ -132,12 +130,9 @@ const std::string& AdsManager::UnitOf(AdFormat format) const {
     static const std::string none;
     if (!config_) return none;
     switch (format) {
-        case AdFormat::Banner:
-            return config_->AndroidBanner;
-        case AdFormat::Interstitial:
-            return config_->AndroidInterstitial;
-        case AdFormat::Rewarded:
-            return config_->AndroidRewarded;
+        case AdFormat::Banner: return config_->AndroidBanner;
+        case AdFormat::Interstitial: return config_->AndroidInterstitial;
+        case AdFormat::Rewarded: return config_->AndroidRewarded;
     }
     return none;
 }
@@ -253,10 +248,8 @@ bool AdsManager::ShowInterstitial(std::function<void()> action, float delai, boo
     if (delai >= 0) SetShown(iInterstitial, true);
     interstitialAction_ = std::move(action);
     interstitialLoaded_ = false;  // promised to this request: a second one during the delay is refused
-    if (delai <= 0)
-        _ShowInterstitial();
-    else
-        Invoke(&AdsManager::_ShowInterstitial, delai);
+    if (delai <= 0) _ShowInterstitial();
+    else Invoke(&AdsManager::_ShowInterstitial, delai);
     return true;
 }
 
@@ -303,10 +296,8 @@ void AdsManager::HideBanner(bool hide) {
         return;
     }
     AdMediation& m = AdMediation::Get();
-    if (hide)
-        m.HideBanner(config_->AndroidBanner);
-    else
-        m.ShowBanner(config_->AndroidBanner);
+    if (hide) m.HideBanner(config_->AndroidBanner);
+    else m.ShowBanner(config_->AndroidBanner);
     SetShown(iBanner, !hide);
 }
 
@@ -314,12 +305,9 @@ void AdsManager::HideBanner(bool hide) {
 
 const char* AdsManager::ImpressionListName(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner:
-            return "ads_banner";
-        case AdFormat::Interstitial:
-            return "ads_interstitial";
-        case AdFormat::Rewarded:
-            return "ads_rewarded";
+        case AdFormat::Banner: return "ads_banner";
+        case AdFormat::Interstitial: return "ads_interstitial";
+        case AdFormat::Rewarded: return "ads_rewarded";
     }
     return "ads_banner";
 }

@@ -7,7 +7,9 @@ namespace Quorvex::GameUtils {
 
 ENGINE_COMPONENT(QVManager, "QVManager") {}
 
-bool ABTestingManager::IsPlayerSample(const std::string& sample) const { return engine::AbTest::IsPlayerSample(sample); }
+bool ABTestingManager::IsPlayerSample(const std::string& sample) const {
+    return engine::AbTest::IsPlayerSample(sample);
+}
 std::string ABTestingManager::GetPlayerSample() const { return engine::AbTest::PlayerSampleName(); }
 
 void QVManager::OnCreate() { instance = this; }

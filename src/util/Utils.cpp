@@ -100,8 +100,7 @@ float Utils::Angle(const glm::vec3& direction1, const glm::vec3& direction2) {
     return std::acos(std::clamp(glm::dot(direction1, direction2) / lengths, -1.0f, 1.0f)) * 57.29578f;
 }
 
-glm::vec3 Utils::ChangeVector(const glm::vec3& defaultVector, const glm::vec3& changeVector, bool x, bool y,
-                              bool z) {
+glm::vec3 Utils::ChangeVector(const glm::vec3& defaultVector, const glm::vec3& changeVector, bool x, bool y, bool z) {
     return {x ? changeVector.x : defaultVector.x, y ? changeVector.y : defaultVector.y,
             z ? changeVector.z : defaultVector.z};
 }

@@ -33,7 +33,8 @@ std::span<engine::Collider* const> BoxColliders(const glm::vec3& center, const g
 
 std::vector<engine::SceneObject*> Utils::GetClosestObjects(const glm::vec3& origin, float radius, uint32_t layerMask) {
     std::vector<engine::SceneObject*> out;
-    for (engine::Collider* c : engine::Physics().OverlapSphere(origin, radius, layerMask)) out.push_back(&c->gameObject());
+    for (engine::Collider* c : engine::Physics().OverlapSphere(origin, radius, layerMask))
+        out.push_back(&c->gameObject());
     return out;
 }
 

@@ -58,7 +58,8 @@ void Bullet::OnTriggerEnter(engine::Collider* other) {
     other->gameObject().GetComponents<IDamageable>(hits_);
     if (hits_.empty()) return;
     for (IDamageable* damageable : hits_) damageable->TakeDamage(_damage);
-    if (ParticleManager::scr) ParticleManager::scr->PlayParticle(ParticleManager::ParticleType::BulletHit, tr->position());
+    if (ParticleManager::scr)
+        ParticleManager::scr->PlayParticle(ParticleManager::ParticleType::BulletHit, tr->position());
     Deactivate("hit");
 }
 

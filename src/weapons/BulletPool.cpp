@@ -5,8 +5,8 @@
 #include "platform/content/Template.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
-#include "platform/physics/PhysicsSystem.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "weapons/Bullet.h"
 
 using BaseAssets::BA;

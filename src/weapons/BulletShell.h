@@ -17,7 +17,7 @@ class BulletShell : public engine::Component {
 public:
     glm::vec2 _range{0, 1};
     engine::Ref<engine::Renderer> _rndr;
-    engine::Material* _imitateMaterial = nullptr;  // the grey stand-in
+    engine::Material* _imitateMaterial = nullptr;                 // the grey stand-in
     std::vector<engine::Ref<engine::ParticleSystem>> _particles;  // trails played when flying
 
     const glm::vec2& Range() const { return _range; }

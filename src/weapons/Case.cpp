@@ -11,7 +11,10 @@
 #include "weapons/HealthScript.h"
 
 ENGINE_COMPONENT(Case, "Case") {
-    t.Field("reward", &Case::reward).Field("textMesh", &Case::textMesh).Field("money", &Case::money).Field("breaked", &Case::breaked);
+    t.Field("reward", &Case::reward)
+        .Field("textMesh", &Case::textMesh)
+        .Field("money", &Case::money)
+        .Field("breaked", &Case::breaked);
 }
 
 void Case::OnStart() {
@@ -39,7 +42,8 @@ void Case::Break() {
     if (money) money->Drop(reward);
     if (breaked) {
         breaked->SetActive(true);
-        if (BaseAssets::Junks::Instance) breaked->transform().SetParent(&BaseAssets::Junks::Instance->transform(), true);
+        if (BaseAssets::Junks::Instance)
+            breaked->transform().SetParent(&BaseAssets::Junks::Instance->transform(), true);
     }
     gameObject().SetActive(false);
 }

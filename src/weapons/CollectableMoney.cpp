@@ -9,7 +9,9 @@
 #include "weapons/ItemManager.h"
 
 ENGINE_COMPONENT(CollectableMoney, "CollectableMoney") {
-    t.Field("reward", &CollectableMoney::reward).Method("Drop", &CollectableMoney::Drop).Method("Collect", &CollectableMoney::Collect);
+    t.Field("reward", &CollectableMoney::reward)
+        .Method("Drop", &CollectableMoney::Drop)
+        .Method("Collect", &CollectableMoney::Collect);
 }
 
 void CollectableMoney::Drop(int amount) {
@@ -26,5 +28,6 @@ void CollectableMoney::Collect() {
     if (ValueManager::Instance && ItemManager::Instance)
         ValueManager::Instance->UpdateValue(Value::Type::Money, ItemManager::Instance->CalculatedValues().Income,
                                             position, true, 0, "pickup");
-    if (ParticleManager::scr) ParticleManager::scr->PlayParticle(ParticleManager::ParticleType::DirectionalMoney, position);
+    if (ParticleManager::scr)
+        ParticleManager::scr->PlayParticle(ParticleManager::ParticleType::DirectionalMoney, position);
 }

@@ -21,8 +21,8 @@ void DamageTextScript::Init() {
 }
 
 void DamageTextScript::StartShow(const glm::vec3& position, const std::string& text, const engine::Color& color,
-                                 const engine::AnimationCurve& move, const engine::AnimationCurve& scale, float showSpeed,
-                                 float spread) {
+                                 const engine::AnimationCurve& move, const engine::AnimationCurve& scale,
+                                 float showSpeed, float spread) {
     gameObject().SetActive(true);
     const glm::vec2 u = engine::Random::insideUnitCircle();
     tr->SetPosition(position + glm::vec3(u.x * spread, u.y * spread, 0));

@@ -39,7 +39,8 @@ void EmptyBulletCasingEmitter::Emmit() {
     const BulletShell* shell = ammo ? ammo->CurrentShell() : nullptr;
     engine::ParticleSystem* casing = BA::GetPoolObjectSafe(prototype, &gameObject(), _particles);
     if (!casing) return;
-    if (auto* renderer = casing->GetComponent<engine::ParticleSystemRenderer>(); renderer && shell && shell->GetMaterial())
+    if (auto* renderer = casing->GetComponent<engine::ParticleSystemRenderer>();
+        renderer && shell && shell->GetMaterial())
         renderer->SetSharedMaterial(shell->GetMaterial());
     StartRoutine(ReturnLater(casing));
     casing->Play();

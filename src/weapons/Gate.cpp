@@ -96,14 +96,22 @@ void Gate::Apply() {
     ItemManager* item = ItemManager::Instance.get();
     const float v = value;
     switch (spec) {
-        case Spec::Damage: if (item) item->UpdateValues(0, 0, v, 0, 0, 0); break;
-        case Spec::FireRate: if (item) item->UpdateValues(0, 0, 0, v, 0, 0); break;
-        case Spec::Range: if (item) item->UpdateValues(0, 0, 0, 0, v, 0); break;
-        case Spec::Income: if (item) item->UpdateValues(0, 0, 0, 0, 0, v); break;
+        case Spec::Damage:
+            if (item) item->UpdateValues(0, 0, v, 0, 0, 0);
+            break;
+        case Spec::FireRate:
+            if (item) item->UpdateValues(0, 0, 0, v, 0, 0);
+            break;
+        case Spec::Range:
+            if (item) item->UpdateValues(0, 0, 0, 0, v, 0);
+            break;
+        case Spec::Income:
+            if (item) item->UpdateValues(0, 0, 0, 0, 0, v);
+            break;
         case Spec::Money:
             if (ValueManager::Instance)
-                ValueManager::Instance->UpdateValue(::Value::Type::Money, v, transform().position() + glm::vec3(0, 1, 0),
-                                                    true, 5, "gate");
+                ValueManager::Instance->UpdateValue(::Value::Type::Money, v,
+                                                    transform().position() + glm::vec3(0, 1, 0), true, 5, "gate");
             break;
     }
 }

@@ -8,8 +8,8 @@
 #include "platform/ui/Text.h"
 #include "weapons/Gate.h"
 
-ENGINE_ENUM(GateColorizer::ValueTypes, {{"Value", GateColorizer::ValueTypes::Value},
-                                        {"Addition", GateColorizer::ValueTypes::Addition}});
+ENGINE_ENUM(GateColorizer::ValueTypes,
+            {{"Value", GateColorizer::ValueTypes::Value}, {"Addition", GateColorizer::ValueTypes::Addition}});
 
 ENGINE_COMPONENT(GateColorizer, "GateColorizer") {
     t.Field("valueType", &GateColorizer::valueType)
@@ -43,7 +43,9 @@ void GateColorizer::OnDestroy() {
 
 void GateColorizer::Refresh(Gate& gate) {
     Init();
-    const float v = valueType == ValueTypes::Value ? gate.Value() : valueType == ValueTypes::Addition ? gate.Addition() : 0;
+    const float v = valueType == ValueTypes::Value      ? gate.Value()
+                    : valueType == ValueTypes::Addition ? gate.Addition()
+                                                        : 0;
     if (useMaterial) ApplyMaterial(v > 0 ? positiveMaterial : v < 0 ? negativeMaterial : neutralMaterial);
     else ApplyColor(v > 0 ? positiveColor : v < 0 ? negativeColor : neutralColor);
 }

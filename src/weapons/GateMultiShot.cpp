@@ -16,7 +16,8 @@ ENGINE_COMPONENT(GateMultiShot, "GateMultiShot") {
 
 void GateMultiShot::Collect() {
     if (Blocked()) return;
-    engine::EventStream::Emit("gate_pass", {{"gate", gameObject().name()}, {"kind", "MultiShot"}, {"value", multiplier}});
+    engine::EventStream::Emit("gate_pass",
+                              {{"gate", gameObject().name()}, {"kind", "MultiShot"}, {"value", multiplier}});
     if (GunManager::Instance) GunManager::Instance->MultiShoot(multiplier);
     if (scaleDown) scaleDown->Run();
 }

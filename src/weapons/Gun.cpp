@@ -77,14 +77,16 @@ void Gun::LoadGun() {
 
 float Gun::FanAngle(int index, int count, float angle) {
     const float half = angle / 2;
-    const float t = count > 1 ? std::clamp(static_cast<float>(index) / static_cast<float>(count - 1), 0.0f, 1.0f) : 0.5f;
+    const float t =
+        count > 1 ? std::clamp(static_cast<float>(index) / static_cast<float>(count - 1), 0.0f, 1.0f) : 0.5f;
     return -half + (half - -half) * t;
 }
 
 void Gun::Shoot(float bulletValue) {
     const ItemValues& c = CalculatedValues();
     if (shootAnimation) {
-        if (engine::AnimationState* state = shootAnimation->State("Shoot")) state->speed = std::clamp(0.75f / c.FireRate, 1.0f, 3.0f);
+        if (engine::AnimationState* state = shootAnimation->State("Shoot"))
+            state->speed = std::clamp(0.75f / c.FireRate, 1.0f, 3.0f);
         shootAnimation->Play();
     }
     if (muzzleFlash) muzzleFlash->Play();
@@ -135,10 +137,8 @@ void Gun::ActivateAllPieces() {
     for (const engine::Ref<engine::SkinnedMeshRenderer>& piece : pieces) {
         if (!piece) continue;
         piece->gameObject().SetActive(true);
-        if (animate)
-            PopIn(*piece);
-        else
-            piece->SetBlendShapeWeight(0, 0);
+        if (animate) PopIn(*piece);
+        else piece->SetBlendShapeWeight(0, 0);
     }
     allActivated = true;
 }
@@ -149,9 +149,10 @@ void Gun::PopIn(engine::SkinnedMeshRenderer& piece) {
     tr.SetLocalScale(tr.localScale() * kPopScale);
     engine::Tween::Scale(tr, tr.localScale() / kPopScale, kPopDuration).SetEase(engine::Ease::InBack);
     engine::Ref<engine::SkinnedMeshRenderer> target = &piece;
-    engine::Tween::Float(kPopBlendStart, 0, kPopDuration, [target](float w) {
-        if (target) target->SetBlendShapeWeight(0, w);
-    })
+    engine::Tween::Float(kPopBlendStart, 0, kPopDuration,
+                         [target](float w) {
+                             if (target) target->SetBlendShapeWeight(0, w);
+                         })
         .SetEase(engine::Ease::InBack)
         .SetLink(piece)
         .OnComplete([target] {

@@ -23,12 +23,12 @@ public:
     engine::Ref<engine::Transform> _muzzle;
     engine::Ref<engine::Transform> _magHolder;
     float _bulletSpeed = 40;
-    float _multiShotAngle = 5;  // total fan angle in degrees
+    float _multiShotAngle = 5;                                     // total fan angle in degrees
     std::vector<engine::Ref<engine::SkinnedMeshRenderer>> pieces;  // in showing order
     engine::Ref<engine::Animation> shootAnimation;
     engine::Ref<engine::ParticleSystem> muzzleFlash;
     engine::Ref<::RagdollHandler> _ragdollHandler;  // breaks the gun apart when the run is lost
-    float shootTimer = 0;  // seconds since the last shot
+    float shootTimer = 0;                           // seconds since the last shot
     bool allActivated = false;
 
     ::Magazine* Magazine() const;

@@ -82,7 +82,8 @@ void HealthScript::Refresh() {
 
 void HealthScript::OnUpdate() {
     if (!_useFill || !_backFill) return;
-    _backFill->fillAmount += (_percent - _backFill->fillAmount) * engine::Clamp01(engine::Time::deltaTime() * _fillSpeed);
+    _backFill->fillAmount +=
+        (_percent - _backFill->fillAmount) * engine::Clamp01(engine::Time::deltaTime() * _fillSpeed);
 }
 
 engine::Routine HealthScript::Pop() {

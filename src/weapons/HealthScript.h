@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/core/Math.h"
 #include "platform/core/Component.h"
 #include "platform/core/Curve.h"
 #include "platform/core/Event.h"
+#include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "weapons/IDamageable.h"
 

@@ -5,9 +5,7 @@
 #include "platform/render/Sprite.h"
 #include "weapons/ItemManager.h"
 
-ENGINE_COMPONENT(Item, "Item") {
-    t.Field("_icon", &Item::_icon).Field("_baseValues", &Item::_baseValues);
-}
+ENGINE_COMPONENT(Item, "Item") { t.Field("_icon", &Item::_icon).Field("_baseValues", &Item::_baseValues); }
 
 const ItemValues& Item::CalculatedValues() {
     static const ItemValues none;

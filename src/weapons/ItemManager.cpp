@@ -48,7 +48,8 @@ void ItemManager::OnStart() {
 }
 
 void ItemManager::OnDestroy() {
-    if (subscribed_ && UpgradeManager::Instance) UpgradeManager::Instance->OnUpgrade.Remove(this, &ItemManager::UpdateFromStore);
+    if (subscribed_ && UpgradeManager::Instance)
+        UpgradeManager::Instance->OnUpgrade.Remove(this, &ItemManager::UpdateFromStore);
     if (Instance.get() == this) Instance = nullptr;
 }
 
@@ -62,15 +63,14 @@ void ItemManager::StoreEvolution() {
     BaseAssets::UpgradeData* evolution = nullptr;
     if (UpgradeManager::Instance && UpgradeManager::Instance->GetUpgrade("Evolution", evolution))
         storeLevel = evolution->level;
-    else
-        engine::Log::Warning("The upgrade store has no \"Evolution\" upgrade");
+    else engine::Log::Warning("The upgrade store has no \"Evolution\" upgrade");
     const int n = BA::SaveData.weaponLevel * kStoreLevelsPerModel + storeLevel;
     const size_t k = static_cast<size_t>(std::max(n, 0) / kStoreLevelsPerModel);
     const int r = std::max(n, 0) % kStoreLevelsPerModel;
     if (k + 1 < items.size())
-        _upgradeValues.Evolution = BaseEvolution(k) + (BaseEvolution(k + 1) - BaseEvolution(k)) / kStoreLevelsPerModel * r;
-    else
-        _upgradeValues.Evolution = kLastModelEvolution;
+        _upgradeValues.Evolution =
+            BaseEvolution(k) + (BaseEvolution(k + 1) - BaseEvolution(k)) / kStoreLevelsPerModel * r;
+    else _upgradeValues.Evolution = kLastModelEvolution;
 }
 
 void ItemManager::UpdateValues() {
@@ -161,7 +161,8 @@ void ItemManager::ShowPieces() {
     const float nextEvolution = nextItem_->BaseValues().Evolution;
     for (int step = 0; step < kPieceSteps; ++step) {
         const ItemValues& b = currentItem_->BaseValues();
-        if (_upgradeValues.Evolution < b.Evolution + (nextEvolution - b.Evolution) * 0.25f * (b.PieceIndex + 1)) continue;
+        if (_upgradeValues.Evolution < b.Evolution + (nextEvolution - b.Evolution) * 0.25f * (b.PieceIndex + 1))
+            continue;
         if (gun1) gun1->ActivatePiece();
         if (gun2) gun2->ActivatePiece();
     }
@@ -180,7 +181,8 @@ void ItemManager::ActivateCheck() {
         item->Activate(previous ? previous->shootTimer : 0);
         currentItemIndex_ = static_cast<int>(i);
         if (ParticleManager::scr)
-            ParticleManager::scr->PlayParticle(ParticleManager::ParticleType::GunEvolve, transform().position(), &transform());
+            ParticleManager::scr->PlayParticle(ParticleManager::ParticleType::GunEvolve, transform().position(),
+                                               &transform());
     }
     needChange = false;
     if (SoundManager::scr) SoundManager::scr->PlaySound(SoundManager::SoundEffect::Evolve);

@@ -10,7 +10,9 @@
 #include "weapons/Plank.h"
 
 ENGINE_COMPONENT(PlankManager, "PlankManager") {
-    t.Field("health", &PlankManager::health).Field("planks", &PlankManager::planks).Field("textMesh", &PlankManager::textMesh);
+    t.Field("health", &PlankManager::health)
+        .Field("planks", &PlankManager::planks)
+        .Field("textMesh", &PlankManager::textMesh);
 }
 
 void PlankManager::OnStart() {

@@ -3,7 +3,9 @@
 #include "platform/content/Registry.h"
 #include "util/ScaleAnimation.h"
 
-ENGINE_COMPONENT(ScaleDownOnCollect, "ScaleDownOnCollect") { t.Field("scaleAnimation", &ScaleDownOnCollect::scaleAnimation); }
+ENGINE_COMPONENT(ScaleDownOnCollect, "ScaleDownOnCollect") {
+    t.Field("scaleAnimation", &ScaleDownOnCollect::scaleAnimation);
+}
 
 void ScaleDownOnCollect::Collect() {
     if (scaleAnimation) scaleAnimation->Run();

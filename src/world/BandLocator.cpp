@@ -10,7 +10,9 @@
 #include "world/BandMover.h"
 
 ENGINE_COMPONENT(BandLocator, "BandLocator") {
-    t.Field("flyHeight", &BandLocator::flyHeight).Field("flySpeed", &BandLocator::flySpeed).Field("offset", &BandLocator::offset);
+    t.Field("flyHeight", &BandLocator::flyHeight)
+        .Field("flySpeed", &BandLocator::flySpeed)
+        .Field("offset", &BandLocator::offset);
 }
 
 void BandLocator::OnCreate() { FindMovers(); }

@@ -7,7 +7,7 @@
 namespace engine {
 class Animation;
 class Rigidbody;
-}
+}  // namespace engine
 
 // After a delay, shrinks its object to nothing over the shrink time and hides it.
 class DisappearAfter : public engine::Component {

@@ -8,7 +8,7 @@
 namespace engine {
 class Material;
 class Renderer;
-}
+}  // namespace engine
 
 // Paints each material of its renderer with a colour picked at random from the list.
 class RandomColor : public engine::Component {

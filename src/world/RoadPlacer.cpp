@@ -6,8 +6,9 @@
 #include "platform/core/SceneObject.h"
 #include "world/RoadGenerator.h"
 
-ENGINE_ENUM(RoadPlacer::PlaceType,
-            {{"Start", RoadPlacer::PlaceType::Start}, {"End", RoadPlacer::PlaceType::End}, {"Clip", RoadPlacer::PlaceType::Clip}});
+ENGINE_ENUM(RoadPlacer::PlaceType, {{"Start", RoadPlacer::PlaceType::Start},
+                                    {"End", RoadPlacer::PlaceType::End},
+                                    {"Clip", RoadPlacer::PlaceType::Clip}});
 
 ENGINE_COMPONENT(RoadPlacer, "RoadPlacer") {
     t.Field("placeType", &RoadPlacer::placeType)

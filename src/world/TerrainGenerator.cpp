@@ -32,10 +32,22 @@ void AddFace(engine::Mesh& mesh, const Face& face) {
 std::shared_ptr<engine::Mesh> TerrainGenerator::CreateTerrainMesh(const TerrainDimensions& d) {
     const float hw = d.Width / 2, z0 = -d.StartBuffer, z1 = d.Length + d.EndBuffer, h = d.Thickness;
     const Face faces[] = {
-        {{{-hw, 0, z0}, {-hw, 0, z1}, {hw, 0, z1}, {hw, 0, z0}}, {0, 1, 0}, {{0, z0}, {0, z1}, {1, z1}, {1, z0}}, false},
-        {{{-hw, -h, z0}, {-hw, -h, z1}, {hw, -h, z1}, {hw, -h, z0}}, {0, -1, 0}, {{0, z0}, {0, z1}, {1, z1}, {1, z0}}, true},
-        {{{hw, 0, z0}, {hw, 0, z1}, {hw, -h, z1}, {hw, -h, z0}}, {1, 0, 0}, {{1, z0}, {1, z1}, {1 - h, z1}, {1 - h, z0}}, false},
-        {{{-hw, -h, z0}, {-hw, -h, z1}, {-hw, 0, z1}, {-hw, 0, z0}}, {-1, 0, 0}, {{-h, z0}, {-h, z1}, {0, z1}, {0, z0}}, false},
+        {{{-hw, 0, z0}, {-hw, 0, z1}, {hw, 0, z1}, {hw, 0, z0}},
+         {0, 1, 0},
+         {{0, z0}, {0, z1}, {1, z1}, {1, z0}},
+         false},
+        {{{-hw, -h, z0}, {-hw, -h, z1}, {hw, -h, z1}, {hw, -h, z0}},
+         {0, -1, 0},
+         {{0, z0}, {0, z1}, {1, z1}, {1, z0}},
+         true},
+        {{{hw, 0, z0}, {hw, 0, z1}, {hw, -h, z1}, {hw, -h, z0}},
+         {1, 0, 0},
+         {{1, z0}, {1, z1}, {1 - h, z1}, {1 - h, z0}},
+         false},
+        {{{-hw, -h, z0}, {-hw, -h, z1}, {-hw, 0, z1}, {-hw, 0, z0}},
+         {-1, 0, 0},
+         {{-h, z0}, {-h, z1}, {0, z1}, {0, z0}},
+         false},
         {{{-hw, -h, z0}, {-hw, 0, z0}, {hw, 0, z0}, {hw, -h, z0}}, {0, 0, -1}, {{0, 0}, {0, h}, {1, h}, {1, 0}}, false},
         {{{hw, -h, z1}, {hw, 0, z1}, {-hw, 0, z1}, {-hw, -h, z1}}, {0, 0, 1}, {{0, 0}, {0, h}, {1, h}, {1, 0}}, false},
     };

@@ -7,7 +7,7 @@
 namespace engine {
 class Material;
 class Renderer;
-}
+}  // namespace engine
 
 // Scrolls the main texture of its renderer's own material.
 class TextureMover : public engine::Component {

@@ -38,9 +38,9 @@ protected:
     MagazineManager* manager = nullptr;
     Magazine* mag1 = nullptr;
     Magazine* mag2 = nullptr;
-    Gun* gunA = nullptr;  // model 0
-    Gun* gunB = nullptr;  // model 1, reached at 100 evolution points
-    Gun* gunA2 = nullptr; // the second gun of model 0
+    Gun* gunA = nullptr;   // model 0
+    Gun* gunB = nullptr;   // model 1, reached at 100 evolution points
+    Gun* gunA2 = nullptr;  // the second gun of model 0
     ItemManager* items = nullptr;
     GunManager* guns = nullptr;
     BaseAssets::LevelScript* limits = nullptr;
@@ -119,7 +119,8 @@ protected:
         std::vector<Shot> out;
         for (const std::string& line : events) {
             const auto j = nlohmann::json::parse(line);
-            if (j["event"] == "shot") out.push_back({j["gun"].get<int>(), j["slot"].get<int>(), j["value"].get<float>()});
+            if (j["event"] == "shot")
+                out.push_back({j["gun"].get<int>(), j["slot"].get<int>(), j["value"].get<float>()});
         }
         return out;
     }

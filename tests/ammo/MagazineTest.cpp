@@ -59,9 +59,7 @@ TEST_F(Firing, TheLoadPlaysFasterForFasterFireBetweenOnceAndThreeTimes) {
     auto* animator = mag1->gameObject().AddComponent<engine::Animator>();
     mag1->animator = animator;
     mag1->defaultAnimationSpeed = 2;
-    const struct {
-        float interval, speed;
-    } cases[] = {{0.25f, 6}, {1, 2}, {0.5f, 3}, {0.1f, 6}, {3, 2}};
+    const struct { float interval, speed; } cases[] = {{0.25f, 6}, {1, 2}, {0.5f, 3}, {0.1f, 6}, {3, 2}};
     for (const auto& c : cases) {
         items->_calculatedValues.FireRate = c.interval;
         mag1->LoadAmmo();

@@ -23,8 +23,7 @@ TEST_F(Replacement, OnlyALiveSlotWithinReachTakesADraggedAmmo) {
         int nearest;
         bool ok;
     } cases[] = {
-        {row + glm::vec3(0, 0.2f, 0), 0, true},
-        {row + glm::vec3(0, 0, -0.32f), 1, true},
+        {row + glm::vec3(0, 0.2f, 0), 0, true},    {row + glm::vec3(0, 0, -0.32f), 1, true},
         {row + glm::vec3(0, 0, -0.95f), 3, false},  // a mirror, close
         {row + glm::vec3(0.6f, 0, 0), 0, false},    // too far
         {row + glm::vec3(0, 0, -0.15f), 0, true},   // a tie keeps the earlier entry

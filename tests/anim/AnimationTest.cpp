@@ -50,9 +50,8 @@ TEST(Animation, SamplesTheClipUnderEachWrapMode) {
     };
     // A 1 s clip moving x from 0 to 10.
     const Case cases[] = {
-        {WrapMode::Once, 8, 5, true},           {WrapMode::Once, 16, 10, false},
-        {WrapMode::Once, 30, 10, false},        {WrapMode::Loop, 20, 2.5f, true},
-        {WrapMode::PingPong, 20, 7.5f, true},   {WrapMode::PingPong, 32, 0, true},
+        {WrapMode::Once, 8, 5, true},           {WrapMode::Once, 16, 10, false},      {WrapMode::Once, 30, 10, false},
+        {WrapMode::Loop, 20, 2.5f, true},       {WrapMode::PingPong, 20, 7.5f, true}, {WrapMode::PingPong, 32, 0, true},
         {WrapMode::ClampForever, 30, 10, true},
     };
     for (const Case& c : cases) {
@@ -143,13 +142,13 @@ TEST(Animation, EventTimesAreExactAcrossLoopAndPingPongBoundaries) {
         int calls;
     };
     const Case cases[] = {
-        {WrapMode::Loop, 0.0f, 0.9, 2.1, 2},       // each wrap passes 0
-        {WrapMode::Loop, 1.0f, 0.5, 1.0, 1},       // the end, reached exactly
-        {WrapMode::Loop, 1.0f, 1.0, 1.5, 0},       // ... and not again after it
-        {WrapMode::PingPong, 1.0f, 0.5, 1.5, 1},   // the turn counts once
-        {WrapMode::PingPong, 0.5f, 0.2, 1.8, 2},   // passed going out and coming back
-        {WrapMode::PingPong, 0.0f, 1.5, 2.5, 1},   // the turn at the start
-        {WrapMode::Once, 1.0f, 0.9, 3.0, 1},       // past the end counts once
+        {WrapMode::Loop, 0.0f, 0.9, 2.1, 2},      // each wrap passes 0
+        {WrapMode::Loop, 1.0f, 0.5, 1.0, 1},      // the end, reached exactly
+        {WrapMode::Loop, 1.0f, 1.0, 1.5, 0},      // ... and not again after it
+        {WrapMode::PingPong, 1.0f, 0.5, 1.5, 1},  // the turn counts once
+        {WrapMode::PingPong, 0.5f, 0.2, 1.8, 2},  // passed going out and coming back
+        {WrapMode::PingPong, 0.0f, 1.5, 2.5, 1},  // the turn at the start
+        {WrapMode::Once, 1.0f, 0.9, 3.0, 1},      // past the end counts once
         {WrapMode::Once, 0.5f, 0.6, 3.0, 0},
     };
     Engine engine;

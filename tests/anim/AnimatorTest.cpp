@@ -114,7 +114,12 @@ TEST(Animator, ConditionsTestEachParameterKind) {
         {{"Level", AnimatorConditionMode::Equals, 3}, [](Animator& a) { a.SetInteger("Level", 2); }, false},
         {{"Level", AnimatorConditionMode::NotEqual, 3}, [](Animator& a) { a.SetInteger("Level", 2); }, true},
         {{"Load", AnimatorConditionMode::If}, [](Animator& a) { a.SetTrigger("Load"); }, true},
-        {{"Load", AnimatorConditionMode::If}, [](Animator& a) { a.SetTrigger("Load"); a.ResetTrigger("Load"); }, false},
+        {{"Load", AnimatorConditionMode::If},
+         [](Animator& a) {
+             a.SetTrigger("Load");
+             a.ResetTrigger("Load");
+         },
+         false},
     };
     int i = 0;
     for (const Case& c : cases) {

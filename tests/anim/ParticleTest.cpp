@@ -4,10 +4,10 @@
 
 #include "platform/anim/ParticleSystem.h"
 #include "platform/anim/ParticleSystemRenderer.h"
-#include "platform/render/Camera.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
 
 using namespace engine;
 
@@ -68,7 +68,10 @@ TEST(ParticleSystem, BurstsAndRatesGiveTheirCountsOverTime) {
          },
          {{7, 0}, {8, 5}}},
         {"a random burst count stays within its range",
-         [](ParticleSystem& ps) { ps.bursts = {{0, {3, 6}}}; }, {}},
+         [](ParticleSystem& ps) {
+             ps.bursts = {{0, {3, 6}}};
+         },
+         {}},
     };
     for (const Case& c : cases) {
         Engine engine;
@@ -286,9 +289,9 @@ TEST(ParticleSystemRenderer, EachParticleIsAQuadFacingTheCameraTintedByItsColour
         EXPECT_EQ(c.mesh, queue.copies[0].mesh);  // one shared quad: instances of one batch
         EXPECT_EQ(c.material, material);
         EXPECT_NEAR(glm::length(glm::vec3(c.world[0])), 0.5f, 1e-5);
-        EXPECT_NEAR(c.world[0].y, 0.5f, 1e-5);   // turned a quarter: its right edge points up
+        EXPECT_NEAR(c.world[0].y, 0.5f, 1e-5);  // turned a quarter: its right edge points up
         EXPECT_NEAR(c.world[1].x, -0.5f, 1e-5);
-        EXPECT_NEAR(glm::dot(glm::vec3(c.world[2]), glm::vec3(0, 0, 1)), 1, 1e-5);  // facing the camera
+        EXPECT_NEAR(glm::dot(glm::vec3(c.world[2]), glm::vec3(0, 0, 1)), 1, 1e-5);              // facing the camera
         EXPECT_NEAR(glm::distance(glm::vec3(c.world[3]), glm::vec3(1, 2, 3)), 0, 1.0f + 1e-4);  // on the cone's disc
         EXPECT_FLOAT_EQ(c.color.g, 0.5f);
         EXPECT_FLOAT_EQ(c.color.a, 0.8f);

@@ -27,7 +27,8 @@ class AutopilotGame {
 public:
     // Starts the program on `levelTemplate` with `record` as the player's saved record (none: a first start);
     // `headless` sets the engine up as the headless front end does (nothing drawn).
-    explicit AutopilotGame(const std::string& levelTemplate, const BaseAssets::SaveData* record = nullptr, bool headless = false)
+    explicit AutopilotGame(const std::string& levelTemplate, const BaseAssets::SaveData* record = nullptr,
+                           bool headless = false)
         : dir_(std::filesystem::temp_directory_path() / ("muzzle-autopilot-" + std::to_string(::getpid()))),
           pilot_(engine_.System<engine::InputSystem>().AddSource<engine::ScriptedInput>()) {
         std::filesystem::remove_all(dir_);

@@ -28,7 +28,6 @@ TEST(AutopilotOnTheSandbox, TakesTheBetterGatesKeepsClearOfHarmCollectsCoinsAndR
 
     std::vector<std::string> taken;
     for (const auto& pass : game.Events("gate_pass")) {
-
         taken.push_back(pass["gate"]);
         EXPECT_GT(pass["value"].get<float>(), 0) << pass["gate"] << " was taken at a loss";
     }
@@ -64,7 +63,8 @@ std::string InterfaceState() {
         glm::vec3 corners[4];
         rt->GetWorldCorners(corners);
         out += rt->gameObject().name();
-        for (const glm::vec3& c : corners) out += " " + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z);
+        for (const glm::vec3& c : corners)
+            out += " " + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.z);
         if (const engine::Text* text = rt->GetComponent<engine::Text>()) out += " '" + text->text + "'";
         out += "\n";
     }

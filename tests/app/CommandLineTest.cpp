@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
-#include <sys/wait.h>
 
 #include "app/ContentCheck.h"
 #include "framework/DataFolderLock.h"
@@ -147,7 +147,8 @@ TEST_F(SpoiledContent, NumbersTooLargeForADoubleAreRefusedWithoutACrash) {
     std::tie(status, output) = Run("--headless --frames 200");
     EXPECT_EQ(status, 0) << output;
     EXPECT_NE(output.find("Level.json: /objects/2/components/1/levelCount: number out of the range of a double"),
-              std::string::npos) << output;
+              std::string::npos)
+        << output;
 }
 
 // Prices are summed level by level and the level list is made one by one: both stay within their bounds.

@@ -40,8 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A bad gate ahead and a far good one: it skips the bad one and lines up for the good one.
         Case{"round a bad gate to a good one", 0, {GateAt(0, 10, -12), GateAt(1.75f, 30, 8)}, 1.5f, 2.9f},
         // The runner is past the block's middle but still beside it: the coin behind must wait.
-        Case{"not into a hazard it is still alongside", -2.3f, {{0.2f, -0.4f, 2.3f, -40}, {0.25f, 5, 0.7f, 3}},
-             -2.9f, -2.1f},
+        Case{"not into a hazard it is still alongside",
+             -2.3f,
+             {{0.2f, -0.4f, 2.3f, -40}, {0.25f, 5, 0.7f, 3}},
+             -2.9f,
+             -2.1f},
         Case{"nothing ahead: it stays", 1.2f, {}, 1.2f, 1.2f}),
     [](const testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
 

@@ -50,9 +50,8 @@ TEST(LevelLines, TheTotalsAddUpTheLevelsAndKeepTheLastRecord) {
     EXPECT_DOUBLE_EQ(total["speed_up"].get<double>(), 2000);
 
     const std::string text = DescribeLevel(levels[1], false);
-    for (const char* part : {"level 2", "template Level 2", "result block", "distance 12.50", "best 12.50",
-                             "earned 60", "money 70", "Damage:2,FireRate:0", "model Pistol", "sim 30.00 s",
-                             "wall 15.0 ms"})
+    for (const char* part : {"level 2", "template Level 2", "result block", "distance 12.50", "best 12.50", "earned 60",
+                             "money 70", "Damage:2,FireRate:0", "model Pistol", "sim 30.00 s", "wall 15.0 ms"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " not in: " << text;
 }
 

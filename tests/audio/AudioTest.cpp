@@ -207,8 +207,8 @@ TEST(AudioContent, EveryGameSoundHasAPleasantRecipe) {
             ASSERT_TRUE(std::isfinite(v)) << name;
             peak = std::max(peak, std::fabs(v));
         }
-        EXPECT_GT(peak, 0.1f) << name;   // audible
-        EXPECT_LE(peak, 0.9f) << name;   // headroom, no clipping
+        EXPECT_GT(peak, 0.1f) << name;                     // audible
+        EXPECT_LE(peak, 0.9f) << name;                     // headroom, no clipping
         EXPECT_LT(clip->durationSeconds(), 1.0f) << name;  // short feedback
         EXPECT_LT(std::fabs(s.front()), 0.05f) << name;    // starts and ends without a click
         EXPECT_LT(std::fabs(s.back()), 0.02f) << name;

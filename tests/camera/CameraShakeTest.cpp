@@ -46,8 +46,9 @@ TEST(CameraShake, ANamedShakeRunsForItsPatternsTimeThenCutsTheNoise) {
         float amplitude;
         int frames;
     };
-    for (const Case& c : {Case{ShakeTypes::Soft, 1, 6}, Case{ShakeTypes::Medium, 2, 8}, Case{ShakeTypes::Heavy, 2.5f, 8},
-                          Case{ShakeTypes::Strong, 3, 9}, Case{static_cast<ShakeTypes>(42), 1.5f, 7}}) {
+    for (const Case& c :
+         {Case{ShakeTypes::Soft, 1, 6}, Case{ShakeTypes::Medium, 2, 8}, Case{ShakeTypes::Heavy, 2.5f, 8},
+          Case{ShakeTypes::Strong, 3, 9}, Case{static_cast<ShakeTypes>(42), 1.5f, 7}}) {
         rig.shake->Shake(c.type);
         EXPECT_EQ(rig.Amplitude(), c.amplitude) << static_cast<int>(c.type);
         EXPECT_EQ(rig.FramesUntilQuiet(), c.frames) << static_cast<int>(c.type);

@@ -34,8 +34,8 @@ TEST(FOVScaler, NarrowPhonesGetATallerViewWiderScreensKeepSixtyDegrees) {
         int width, height;
         float vertical;
     };
-    for (const Case& c : {Case{1080, 1920, 60}, Case{1080, 2340, 70.3f}, Case{1080, 2520, 74.31f},
-                          Case{1536, 2048, 60}}) {
+    for (const Case& c :
+         {Case{1080, 1920, 60}, Case{1080, 2340, 70.3f}, Case{1080, 2520, 74.31f}, Case{1536, 2048, 60}}) {
         engine::Engine engine;
         ScreenSize screen(c.width, c.height);
         engine::Camera* main = MainCamera();

@@ -1,6 +1,6 @@
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -240,8 +240,8 @@ TEST_F(ContentFixture, NestedTemplatesTakeFieldOverrides) {
     Transform* inner = outer->root()->transform().Find("Inner");
     ASSERT_TRUE(inner);
     auto* e = inner->gameObject().GetComponent<Everything>();
-    EXPECT_EQ(e->count, 42);          // overridden
-    EXPECT_EQ(e->label, "hi");        // from the nested template
+    EXPECT_EQ(e->count, 42);    // overridden
+    EXPECT_EQ(e->label, "hi");  // from the nested template
     EXPECT_EQ(inner->localPosition(), glm::vec3(0, 0, 5));
     SceneObject& front = inner->Find("pivot/front")->gameObject();
     EXPECT_TRUE(front.activeSelf());

@@ -135,7 +135,8 @@ TEST(Lifecycle, EnableAndDisableFollowEveryEffectiveChange) {
          {"c:Disable", "p:Disable", "p:Enable"}},
         {"enable the component", [&] { c->SetEnabled(true); }, {"c:Enable"}},
         {"move under an inactive object", [&] { child->transform().SetParent(&shelf->transform()); }, {"c:Disable"}},
-        {"move back under the active parent", [&] { child->transform().SetParent(&parent->transform()); },
+        {"move back under the active parent",
+         [&] { child->transform().SetParent(&parent->transform()); },
          {"c:Enable"}},
     };
     for (const Change& change : changes) {
@@ -183,8 +184,8 @@ TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrameThenDisablesAndDestroysTheSubtree
     engine.Step(kFrame);
 
     EXPECT_TRUE(aliveInLateUpdate);
-    EXPECT_EQ(NoFixed(journal.Take()), (Lines{"a:Update", "b:Update", "a:Late", "b:Late", "a:Disable", "b:Disable",
-                                     "a:Destroy", "b:Destroy"}));
+    EXPECT_EQ(NoFixed(journal.Take()),
+              (Lines{"a:Update", "b:Update", "a:Late", "b:Late", "a:Disable", "b:Disable", "a:Destroy", "b:Destroy"}));
     EXPECT_FALSE(objectRef);
     EXPECT_FALSE(aRef);
     EXPECT_FALSE(bRef);

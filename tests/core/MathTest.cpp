@@ -14,8 +14,8 @@ float RotationGap(const glm::quat& a, const glm::quat& b) { return 1 - std::abs(
 }  // namespace
 
 TEST(Math, EulerAnglesRoundTripThroughQuaternions) {
-    const std::vector<glm::vec3> angles = {{0, 0, 0},   {30, 45, 60}, {-30, 200, 10}, {89, 10, 20},
-                                           {90, 30, 40}, {-90, 0, 15}, {120, 0, 0},   {0, -90, 0}};
+    const std::vector<glm::vec3> angles = {{0, 0, 0},    {30, 45, 60}, {-30, 200, 10}, {89, 10, 20},
+                                           {90, 30, 40}, {-90, 0, 15}, {120, 0, 0},    {0, -90, 0}};
     for (const glm::vec3& a : angles) {
         SCOPED_TRACE(testing::Message() << a.x << " " << a.y << " " << a.z);
         const glm::quat q = EulerToQuat(a);
@@ -46,10 +46,10 @@ TEST(Math, LookRotationFacesTheTargetAndKeepsUpUp) {
     }
     EXPECT_LT(RotationGap(LookRotation({0, 0, 0}), glm::quat(1, 0, 0, 0)), 1e-6f);
     EXPECT_NEAR(AngleBetween(glm::quat(1, 0, 0, 0), EulerToQuat({0, 90, 0})), 90.0f, 1e-3f);
-    EXPECT_LT(RotationGap(SlerpClamped(glm::quat(1, 0, 0, 0), EulerToQuat({0, 90, 0}), 2),
-                          EulerToQuat({0, 90, 0})), 1e-6f);
-    EXPECT_LT(RotationGap(SlerpClamped(glm::quat(1, 0, 0, 0), EulerToQuat({0, 90, 0}), 0.5f),
-                          EulerToQuat({0, 45, 0})), 1e-6f);
+    EXPECT_LT(RotationGap(SlerpClamped(glm::quat(1, 0, 0, 0), EulerToQuat({0, 90, 0}), 2), EulerToQuat({0, 90, 0})),
+              1e-6f);
+    EXPECT_LT(RotationGap(SlerpClamped(glm::quat(1, 0, 0, 0), EulerToQuat({0, 90, 0}), 0.5f), EulerToQuat({0, 45, 0})),
+              1e-6f);
 }
 
 TEST(Math, MoveTowardsNeverOvershoots) {
@@ -62,8 +62,8 @@ TEST(Math, MoveTowardsNeverOvershoots) {
 }
 
 TEST(Math, ColoursConvertToHsvAndBack) {
-    const std::vector<Color> colours = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.2f, 0.6f, 0.4f}, {0.5f, 0.5f, 0.5f},
-                                        {0.9f, 0.1f, 0.7f}, {0, 0, 0}};
+    const std::vector<Color> colours = {{1, 0, 0},          {0, 1, 0},          {0, 0, 1}, {0.2f, 0.6f, 0.4f},
+                                        {0.5f, 0.5f, 0.5f}, {0.9f, 0.1f, 0.7f}, {0, 0, 0}};
     for (const Color& c : colours) {
         float h, s, v;
         RGBToHSV(c, h, s, v);

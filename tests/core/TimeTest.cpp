@@ -41,7 +41,7 @@ TEST(Time, FixedStepsRunEveryFiftiethOfASecondWhateverTheFrameRate) {
         int fixedSteps;
     };
     const std::vector<Case> cases = {
-        {1.0 / 60, 60, 1, 50}, {1.0 / 60, 6, 1, 5}, {1.0 / 30, 30, 1, 50}, {0.02, 50, 1, 50},
+        {1.0 / 60, 60, 1, 50}, {1.0 / 60, 6, 1, 5},    {1.0 / 30, 30, 1, 50},    {0.02, 50, 1, 50},
         {0.1, 10, 1, 50},      {1.0 / 60, 60, 2, 100}, {1.0 / 60, 60, 0.5f, 25},
     };
     for (const Case& c : cases) {

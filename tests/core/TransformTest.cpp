@@ -164,9 +164,9 @@ TEST(Transform, FindFollowsPathsAndPicksTheNthOfAName) {
         Transform* expected;
     };
     const std::vector<Case> cases = {
-        {"pivot", &pivot},      {"pivot/front", &front}, {"slot", &slot0},        {"slot[0]", &slot0},
-        {"slot[1]", &slot1},    {"slot[1]/inner", &inner}, {"slot[2]", nullptr},   {"pivot/../slot[1]", &slot1},
-        {"front", nullptr},     {"pivot/missing", nullptr}, {"", &root},           {"slot[x]", nullptr},
+        {"pivot", &pivot},   {"pivot/front", &front},    {"slot", &slot0},     {"slot[0]", &slot0},
+        {"slot[1]", &slot1}, {"slot[1]/inner", &inner},  {"slot[2]", nullptr}, {"pivot/../slot[1]", &slot1},
+        {"front", nullptr},  {"pivot/missing", nullptr}, {"", &root},          {"slot[x]", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -7,18 +7,18 @@
 #include "economy/UIMover.h"
 #include "economy/ValueManager.h"
 #include "economy/ValueText.h"
+#include "feedback/SoundManager.h"
 #include "framework/BA.h"
 #include "framework/Defines.h"
 #include "framework/SaveData.h"
 #include "framework/UpgradeButton.h"
 #include "framework/UpgradeManager.h"
-#include "feedback/SoundManager.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/render/Sprite.h"
-#include "platform/sdk/HapticService.h"
 #include "platform/content/Template.h"
 #include "platform/core/Engine.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdk/AbTest.h"
+#include "platform/sdk/HapticService.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -82,7 +82,7 @@ TEST_F(Economy, AffordabilityCountsTheMultiplierTheSpendApplies) {
 }
 
 TEST_F(Economy, EarnedAndSpentCountFromTheStartOfTheRun) {
-    money().data->current = 500;  // from earlier runs
+    money().data->current = 500;                    // from earlier runs
     values->UpdateValue(Value::Type::Money, 1000);  // the developer panel, in the menu
     values->UpdateValue(Value::Type::Money, -100);  // a purchase
     BA::onPlay.Invoke();
@@ -94,8 +94,15 @@ TEST_F(Economy, EarnedAndSpentCountFromTheStartOfTheRun) {
 
 TEST_F(Economy, ShortTexts) {
     const std::pair<float, const char*> cases[] = {
-        {999.5f, "999.5"}, {1000.25f, "1.0k"}, {12.5f, "12.5"}, {12, "12"}, {1250, "1.2k"}, {99999, "99.9k"},
-        {100000, "0.1m"}, {150000, "0.1m"}, {2345678, "2.3m"},
+        {999.5f, "999.5"},
+        {1000.25f, "1.0k"},
+        {12.5f, "12.5"},
+        {12, "12"},
+        {1250, "1.2k"},
+        {99999, "99.9k"},
+        {100000, "0.1m"},
+        {150000, "0.1m"},
+        {2345678, "2.3m"},
         {3e9f, "3000.0m"},  // past 32 bits: still positive
         {std::numeric_limits<float>::quiet_NaN(), "NaN"},
     };
@@ -210,7 +217,7 @@ TEST_F(Economy, BuyingSpendsExactlyAndFollowersRiseForFree) {
     UpgradeData *damage = nullptr, *evolution = nullptr;
     ASSERT_TRUE(store->GetUpgrade("Damage", damage));
     ASSERT_TRUE(store->GetUpgrade("Evolution", evolution));
-    EXPECT_EQ(evolution->level, 2);  // starts at its target's level
+    EXPECT_EQ(evolution->level, 2);                           // starts at its target's level
     values->UpdateValue(Value::Type::Money, damage->cost());  // exactly enough
     damage->LevelUp(false);
     EXPECT_EQ(damage->level, 3);
@@ -250,7 +257,10 @@ TEST_F(Economy, UnaffordableUpgradesAreOfferedByVideoOnOddLevelsOutsideTheSample
     cost->AddComponent<engine::RectTransform>();
     button->costText = cost->AddComponent<engine::Text>();
     button->Init(&d);
-    const struct { int passed, level; bool video; } cases[] = {{0, 3, false}, {1, 2, false}, {1, 3, true}};
+    const struct {
+        int passed, level;
+        bool video;
+    } cases[] = {{0, 3, false}, {1, 2, false}, {1, 3, true}};
     for (auto c : cases) {
         BA::SetLevel(c.passed);
         d.level = c.level;

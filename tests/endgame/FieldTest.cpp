@@ -131,7 +131,7 @@ TEST_F(EndGameField, GridCountsTruncateAndCentreTheColumns) {
     const Case cases[] = {
         {{3, {0.5f, 0.5f}, {1, 0.2f, 0.5f}, 40.9f}, 1, 20, {1, 0.2f, 0.5f}},  // 1.5 columns; 40.4 -> 40 -> 20 rows
         {{4, {1, 1}, {0, 0, 0}, 2}, 4, 2, {-1.5f, 0, 0}},
-        {{6, {0, 0.5f}, {0, 0, 0}, 36}, 0, 18, {}},  // no density across: no blocks
+        {{6, {0, 0.5f}, {0, 0, 0}, 36}, 0, 18, {}},     // no density across: no blocks
         {{1, {0.5f, 0.5f}, {0, 0, 0}, 36}, 0, 18, {}},  // narrower than one column
     };
     for (const Case& c : cases) {
@@ -178,8 +178,8 @@ TEST_F(EndGameField, ALevelWithoutAnEndGamePieceGetsNoField) {
 }
 
 TEST_F(EndGameField, FiguresShowOneDecimalRoundedHalfToEvenWithoutTrailingZeros) {
-    const std::pair<float, const char*> cases[] = {{12, "12"}, {12.5f, "12.5"}, {2.25f, "2.2"}, {2.35f, "2.4"},
-                                                   {4.5f, "4.5"}, {0.04f, "0"}, {-3, "-3"}, {100.06f, "100.1"}};
+    const std::pair<float, const char*> cases[] = {{12, "12"},    {12.5f, "12.5"}, {2.25f, "2.2"}, {2.35f, "2.4"},
+                                                   {4.5f, "4.5"}, {0.04f, "0"},    {-3, "-3"},     {100.06f, "100.1"}};
     for (auto [figure, text] : cases) EXPECT_EQ(Block::RoundedText(figure), text) << figure;
 }
 
@@ -209,7 +209,8 @@ TEST_F(EndGameField, HitsShowTheirDamageAndTheHealthLeftAndPopInTurn) {
         SCOPED_TRACE(hits[i].damage);
         EXPECT_EQ(indicator->damageTexts[i]->txt->text, hits[i].shown);
         EXPECT_EQ(indicator->damageTexts[i]->txt->color, engine::Color::White());
-        EXPECT_EQ(indicator->damageTexts[i]->transform().position(), block->transform().position() + glm::vec3(0, 0.5f, 0));
+        EXPECT_EQ(indicator->damageTexts[i]->transform().position(),
+                  block->transform().position() + glm::vec3(0, 0.5f, 0));
         EXPECT_EQ(block->textMesh->text, hits[i].left);
         EXPECT_TRUE(pop->IsPlaying(hits[i].clip));
     }
@@ -228,7 +229,13 @@ TEST_F(EndGameField, BlocksAreColouredByTheHealthTheyStartWith) {
     Build({6, {0.5f, 0.5f}, {0, 0, 0}, 6}, {1, 8, 9});
     Frames(1);
     auto material = [&](size_t i) {
-        return Blocks().at(i)->transform().Find("Pivot/Body")->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial();
+        return Blocks()
+            .at(i)
+            ->transform()
+            .Find("Pivot/Body")
+            ->gameObject()
+            .GetComponent<engine::MeshRenderer>()
+            ->sharedMaterial();
     };
     ASSERT_NE(material(0), nullptr);
     EXPECT_EQ(material(0)->resourceName(), "EndGame/Materials/Band 0");

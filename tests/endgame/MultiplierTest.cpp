@@ -12,8 +12,8 @@
 #include "framework/BA.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EventStream.h"
-#include "platform/core/Time.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -89,9 +89,9 @@ protected:
 };
 
 TEST(RewardMultiplierText, AmountsReadShortWithOneTruncatedDigit) {
-    const std::pair<float, const char*> cases[] = {
-        {999.5f, "999.5"}, {1000.2f, "1.0k"}, {1999, "1.9k"}, {99999, "99.9k"}, {100000, "0.1m"},
-        {1002345, "1.0m"}, {12345678, "12.3m"}, {120, "120"}, {0, "0"}};
+    const std::pair<float, const char*> cases[] = {{999.5f, "999.5"},   {1000.2f, "1.0k"}, {1999, "1.9k"},
+                                                   {99999, "99.9k"},    {100000, "0.1m"},  {1002345, "1.0m"},
+                                                   {12345678, "12.3m"}, {120, "120"},      {0, "0"}};
     for (auto [value, text] : cases) EXPECT_EQ(RewardMultiplierPanel::HandleText(value), text) << value;
 }
 

@@ -2,9 +2,9 @@
 
 #include "feedback/AnimationPopup.h"
 #include "feedback/FPSDisplay.h"
-#include "framework/BA.h"
 #include "feedback/LevelText.h"
 #include "feedback/TextScript.h"
+#include "framework/BA.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

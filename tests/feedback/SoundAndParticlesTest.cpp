@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/BA.h"
 #include "feedback/ParticleManager.h"
 #include "feedback/SoundManager.h"
+#include "framework/BA.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
@@ -88,7 +88,7 @@ TEST_F(Sounds, PlaySoundPicksAClipAtRandomWithTheEntrysVolumeAndRestartsItsSourc
     EXPECT_EQ(source->time(), 0);
     EXPECT_EQ(AudioMixer::Get().activeVoices(), 1);
 
-    manager->PlaySound(SoundManager::SoundEffect::Hit);  // an entry without clips: silent
+    manager->PlaySound(SoundManager::SoundEffect::Hit);     // an entry without clips: silent
     manager->PlaySound(SoundManager::SoundEffect::Evolve);  // no entry: silent
     EXPECT_FALSE(Entry(2).source->isPlaying());
     EXPECT_EQ(AudioMixer::Get().activeVoices(), 1);
@@ -144,7 +144,8 @@ protected:
     }
     std::vector<ParticleSystem*> Pool() {
         std::vector<ParticleSystem*> out;
-        for (auto& ref : manager->GetParticleClass(ParticleManager::ParticleType::BulletHit)->particles) out.push_back(ref.get());
+        for (auto& ref : manager->GetParticleClass(ParticleManager::ParticleType::BulletHit)->particles)
+            out.push_back(ref.get());
         return out;
     }
     Engine engine;

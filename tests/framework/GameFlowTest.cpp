@@ -102,7 +102,8 @@ TEST_F(Flow, RefusedStateCallsLogTheirMessages) {
     BA::GamePlay();
     BA::gameStatus = BA::GameStatus::Load;
     BA::ReloadScene();
-    for (const char* line : {"GameStart", "Game Already Started", "GamePlay", "Game Already Playing", "Game Already Loading"})
+    for (const char* line :
+         {"GameStart", "Game Already Started", "GamePlay", "Game Already Playing", "Game Already Loading"})
         EXPECT_TRUE(log.Contains(line)) << line;
 }
 
@@ -344,8 +345,8 @@ TEST_F(Flow, SafePoolMakesACopyWhenEmpty) {
 }
 
 TEST_F(Flow, PanelSetsFollowTheRunAndMissingPanelsWarn) {
-    PanelRig rig({PanelType::menu, PanelType::game, PanelType::win, PanelType::stats, PanelType::dev,
-                  PanelType::alwaysOpen});
+    PanelRig rig(
+        {PanelType::menu, PanelType::game, PanelType::win, PanelType::stats, PanelType::dev, PanelType::alwaysOpen});
     rig.panels[4]->SetActive(true);
     EXPECT_TRUE(rig.Shown(PanelType::menu) && rig.Shown(PanelType::stats) && rig.Shown(PanelType::alwaysOpen));
     engine.Step(1.0 / 60);

@@ -69,22 +69,22 @@ template <class Body> int RunUnprivileged(Body body) {
 // Any float bit pattern, or (jsonSafe) the values JSON text can carry back exactly.
 inline float RandomFloat(std::mt19937& rng, bool jsonSafe) {
     switch (rng() % 6) {
-    case 0: return static_cast<float>(static_cast<int>(rng() % 100000) - 50000);
-    case 1:  // any NaN payload
-        if (jsonSafe) return std::numeric_limits<float>::quiet_NaN();
-        return std::bit_cast<float>(static_cast<uint32_t>(0x7F800000u | rng() | 1u));
-    case 2: return (rng() & 1) ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    case 3: return -0.0f;
-    default: {
-        float f = std::bit_cast<float>(static_cast<uint32_t>(rng()));
-        return std::isnan(f) ? 1.5f : f;
-    }
+        case 0: return static_cast<float>(static_cast<int>(rng() % 100000) - 50000);
+        case 1:  // any NaN payload
+            if (jsonSafe) return std::numeric_limits<float>::quiet_NaN();
+            return std::bit_cast<float>(static_cast<uint32_t>(0x7F800000u | rng() | 1u));
+        case 2: return (rng() & 1) ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+        case 3: return -0.0f;
+        default: {
+            float f = std::bit_cast<float>(static_cast<uint32_t>(rng()));
+            return std::isnan(f) ? 1.5f : f;
+        }
     }
 }
 
 inline std::string RandomName(std::mt19937& rng) {
-    static const std::vector<std::string> pieces = {"Damage", "FireRate", "Income", "Evolution", "", " ", "Dégât",
-                                                    "\xF0\x9F\x94\xAB", "a.b", "\"q\"", "\\", "x"};
+    static const std::vector<std::string> pieces = {"Damage", "FireRate",         "Income", "Evolution", "",   " ",
+                                                    "Dégât",  "\xF0\x9F\x94\xAB", "a.b",    "\"q\"",     "\\", "x"};
     std::string name;
     const int parts = static_cast<int>(rng() % 4);
     for (int k = 0; k < parts; ++k) name += pieces[rng() % pieces.size()];
@@ -107,7 +107,7 @@ inline BaseAssets::SaveData RandomRecord(std::mt19937& rng, bool jsonSafe) {
     for (int k = 0; k < values; ++k) {
         const auto type = static_cast<Value::Type>(k == 0 ? 0 : int32());
         std::shared_ptr<Value::Data> data;
-        if (!jsonSafe && previous && rng() % 3 == 0) data = previous;       // one object under two keys
+        if (!jsonSafe && previous && rng() % 3 == 0) data = previous;  // one object under two keys
         else if (rng() % 6 != 0) data = std::make_shared<Value::Data>();
         if (data && data != previous) {
             data->type = static_cast<Value::Type>(int32() % 3);  // need not be its key

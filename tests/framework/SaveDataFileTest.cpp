@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "RecordSamples.h"
 #include "framework/SaveDataCodec.h"
 #include "framework/SaveDataJson.h"
-#include "RecordSamples.h"
 
 using namespace BaseAssets;
 using namespace record_samples;
@@ -202,7 +202,15 @@ TEST(SaveDataFile, HostileStreamsFailWithAReason) {
         {"buckets without pairs", Splice(def, 0x4BB, 4, Int32(3)), "no pairs"},
         {"negative buckets", Splice(pop, 0x5B1, 4, Int32(-7)), "negative"},
         {"boolean 2", Splice(def, 0x2EA, 1, {0x02}), "neither 0 nor 1"},
-        {"key twice", Splice(pop, Find(pop, "\x08" "FireRate"), 9, Text("\x06" "Damage")), "key twice"},
+        {"key twice",
+         Splice(pop,
+                Find(pop,
+                     "\x08"
+                     "FireRate"),
+                9,
+                Text("\x06"
+                     "Damage")),
+         "key twice"},
         {"id used twice", Splice(pop, 0x0ABC, 4, Int32(-9)), "used twice"},
         {"unknown metadata", Splice(pop, 0x0AC0, 4, Int32(-1000)), "unknown class metadata"},
         {"pair by reference", Splice(pop, 0x09B0, 0x0ABB - 0x09B0, {0x09, 0x0A, 0, 0, 0}), "array element"},

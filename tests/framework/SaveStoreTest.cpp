@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <functional>
 
+#include "RecordSamples.h"
 #include "framework/DataFolderLock.h"
 #include "framework/Defines.h"
 #include "framework/SaveDataCodec.h"
 #include "framework/SaveStore.h"
 #include "platform/core/Log.h"
-#include "RecordSamples.h"
 
 using namespace BaseAssets;
 using namespace record_samples;
@@ -118,8 +118,11 @@ TEST(SaveStore, AFileThatCannotBeReadOrSetAsideStaysAndIsNotSavedOver) {
     const Case cases[] = {
         {"no permission to read", good, fs::perms::none, fs::perms::all, "cannot be read"},
         // A folder with the sticky bit: nobody may rename root's file in it, but may make files of its own.
-        {"damaged and cannot be moved", {4, 5, 6}, fs::perms::owner_read | fs::perms::others_read,
-         fs::perms::all | fs::perms::sticky_bit, "cannot be moved aside"},
+        {"damaged and cannot be moved",
+         {4, 5, 6},
+         fs::perms::owner_read | fs::perms::others_read,
+         fs::perms::all | fs::perms::sticky_bit,
+         "cannot be moved aside"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,11 +166,11 @@ TEST(SaveStore, ValuesOutOfBoundsLoadClampedWithAWarning) {
     record.upgradeData.Set("Damage", std::numeric_limits<int32_t>::max());
     record.upgradeData.Set("Income", -4);
     record.upgradeData.Set("FireRate", 12);
-    const std::pair<float, float> amounts[] = {{std::numeric_limits<float>::quiet_NaN(), 0.0f},
-                                               {-3.0f, 0.0f},
-                                               {std::numeric_limits<float>::infinity(),
-                                                std::numeric_limits<float>::max()},
-                                               {25.5f, 25.5f}};
+    const std::pair<float, float> amounts[] = {
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {-3.0f, 0.0f},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::max()},
+        {25.5f, 25.5f}};
     for (size_t k = 0; k < std::size(amounts); ++k) {
         auto data = std::make_shared<Value::Data>();
         data->current = amounts[k].first;

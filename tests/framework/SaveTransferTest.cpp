@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
+#include "RecordSamples.h"
 #include "framework/SaveDataCodec.h"
 #include "framework/SaveDataJson.h"
 #include "framework/SaveTransfer.h"
-#include "RecordSamples.h"
 
 using namespace BaseAssets;
 using namespace record_samples;

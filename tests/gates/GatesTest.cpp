@@ -144,11 +144,9 @@ TEST_F(Gates, OnlyRangeFireRateAndDamageStopAtTheLevelLimit) {
         float after20Hits;
     };
     const Case cases[] = {
-        {Gate::Spec::FireRate, 8, 8},   // already at the limit: stays there
-        {Gate::Spec::Range, 25, 30},
-        {Gate::Spec::Damage, 50, 40},   // above the limit: drops to it on the next hit
-        {Gate::Spec::Income, 0, 20},
-        {Gate::Spec::Money, 90, 110},
+        {Gate::Spec::FireRate, 8, 8},                                // already at the limit: stays there
+        {Gate::Spec::Range, 25, 30},  {Gate::Spec::Damage, 50, 40},  // above the limit: drops to it on the next hit
+        {Gate::Spec::Income, 0, 20},  {Gate::Spec::Money, 90, 110},
     };
     for (const Case& c : cases) {
         Gate* gate = Make(c.spec, c.start);

@@ -9,8 +9,8 @@
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/input/SdlInput.h"
-#include "platform/input/WindowActivity.h"
 #include "platform/input/TouchInput.h"
+#include "platform/input/WindowActivity.h"
 
 using namespace engine;
 
@@ -248,15 +248,14 @@ TEST(WindowActivity, MinimisedHiddenOrInTheBackgroundIsOffScreen) {
         e.type = type;
         return e;
     };
-    const struct { SDL_Event event; bool changed, onScreen; } steps[] = {
-        {window(SDL_WINDOWEVENT_MOVED), false, true},
-        {window(SDL_WINDOWEVENT_MINIMIZED), true, false},
-        {window(SDL_WINDOWEVENT_HIDDEN), false, false},
-        {window(SDL_WINDOWEVENT_RESTORED), true, true},
-        {window(SDL_WINDOWEVENT_HIDDEN), true, false},
-        {window(SDL_WINDOWEVENT_SHOWN), true, true},
-        {app(SDL_APP_DIDENTERBACKGROUND), true, false},
-        {app(SDL_APP_DIDENTERFOREGROUND), true, true},
+    const struct {
+        SDL_Event event;
+        bool changed, onScreen;
+    } steps[] = {
+        {window(SDL_WINDOWEVENT_MOVED), false, true},   {window(SDL_WINDOWEVENT_MINIMIZED), true, false},
+        {window(SDL_WINDOWEVENT_HIDDEN), false, false}, {window(SDL_WINDOWEVENT_RESTORED), true, true},
+        {window(SDL_WINDOWEVENT_HIDDEN), true, false},  {window(SDL_WINDOWEVENT_SHOWN), true, true},
+        {app(SDL_APP_DIDENTERBACKGROUND), true, false}, {app(SDL_APP_DIDENTERFOREGROUND), true, true},
     };
     WindowActivity activity;
     for (size_t i = 0; i < std::size(steps); ++i) {

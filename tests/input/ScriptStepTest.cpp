@@ -25,7 +25,8 @@ std::vector<std::string> Events(ScriptedInput& input) {
                 case InputEvent::Type::KeyUp: s += "key up"; break;
             }
             if (e.type <= InputEvent::Type::PointerUp)
-                s += " " + std::to_string(static_cast<int>(e.position.x)) + "," + std::to_string(static_cast<int>(e.position.y));
+                s += " " + std::to_string(static_cast<int>(e.position.x)) + "," +
+                     std::to_string(static_cast<int>(e.position.y));
             out.push_back(s);
         }
     }
@@ -57,9 +58,10 @@ TEST(ScriptStep, TurnsTopLeftPointsIntoInputEvents) {
 }
 
 TEST(ScriptStep, RefusesMalformedStepsAndAddsNothing) {
-    for (const char* step : {"", "F", "F@", "F@x", "F@-1", "f@3", "FF@3", "Space@3", "1,@3", ",2@3", "1,2@",
-                             "1,2", "1;2@3", "1,2x@3", "1,2>3,4@5", "1,2>3,4@5-5", "1,2>3,4@6-5", "1,2>3@5-6",
-                             ">3,4@5-6", "1,2>3,4@5-x", "1,2@3-4"}) {
+    for (const char* step :
+         {"",          "F",           "F@",          "F@x",       "F@-1",     "f@3",         "FF@3",
+          "Space@3",   "1,@3",        ",2@3",        "1,2@",      "1,2",      "1;2@3",       "1,2x@3",
+          "1,2>3,4@5", "1,2>3,4@5-5", "1,2>3,4@6-5", "1,2>3@5-6", ">3,4@5-6", "1,2>3,4@5-x", "1,2@3-4"}) {
         ScriptedInput input;
         std::string error;
         EXPECT_FALSE(AddScriptStep(step, 1280, input, error)) << '"' << step << '"';

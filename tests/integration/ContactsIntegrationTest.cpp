@@ -6,8 +6,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "runner/SlideMovement.h"
 
-using integration::SandboxRun;
 using BaseAssets::BA;
+using integration::SandboxRun;
 
 namespace {
 

@@ -15,16 +15,16 @@
 #include "util/Utils.h"
 #include "world/RoadObject.h"
 
-using integration::GameSession;
 using BaseAssets::BA;
+using integration::GameSession;
 
 namespace {
 
 constexpr float kFieldRows = 3;  // rows the runner may shoot its way through before the wall
 
 engine::SceneObject* UnderPanels(const std::string& path) {
-    engine::Transform* t = BaseAssets::PanelManager::manager ? BaseAssets::PanelManager::manager->transform().Find(path)
-                                                             : nullptr;
+    engine::Transform* t =
+        BaseAssets::PanelManager::manager ? BaseAssets::PanelManager::manager->transform().Find(path) : nullptr;
     return t ? &t->gameObject() : nullptr;
 }
 bool PanelActive(const std::string& path) {

@@ -11,18 +11,18 @@
 #include "framework/SaveStore.h"
 #include "framework/UpgradeButton.h"
 #include "framework/UpgradeManager.h"
-#include "platform/render/Sprite.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputSystem.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdk/AbTest.h"
 #include "platform/sdk/AdMediation.h"
-#include "services/AdsManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "services/AdsManager.h"
 
 using namespace BaseAssets;
 namespace fs = std::filesystem;

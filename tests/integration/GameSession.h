@@ -35,7 +35,7 @@ using json = nlohmann::json;
 using BaseAssets::BA;
 
 struct SessionOptions {
-    std::string levelTemplate;  // spawned instead of the record's level when set
+    std::string levelTemplate;   // spawned instead of the record's level when set
     bool developerMode = false;  // the developer panel and its controls are there
     int screenWidth = 720, screenHeight = 1280;
     std::vector<std::string> samples = {"Limit=no"};
@@ -102,9 +102,7 @@ public:
         return true;
     }
     // From the menu to a running runner.
-    bool Play() {
-        return InMenu() && Tap("Menu/Play Button") && BA::gameStatus == BA::GameStatus::Playing;
-    }
+    bool Play() { return InMenu() && Tap("Menu/Play Button") && BA::gameStatus == BA::GameStatus::Playing; }
 
     engine::Transform& Runner() const { return PlayerManager::Instance->transform(); }
     float RunnerX() const { return Runner().position().x; }
@@ -130,8 +128,9 @@ public:
     int64_t Now() const { return engine::Time::frameCount(); }
     // How many captured event lines hold `piece`, e.g. R"("event":"model","index":1)".
     int Count(const std::string& piece) const {
-        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                              [&](const std::string& line) { return line.find(piece) != std::string::npos; }));
+        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
+            return line.find(piece) != std::string::npos;
+        }));
     }
     bool Emitted(const std::string& piece) const { return Count(piece) > 0; }
     const std::vector<std::string>& Lines() const { return lines_; }

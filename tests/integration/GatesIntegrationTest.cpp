@@ -2,17 +2,17 @@
 #include "integration/GameSession.h"
 
 #include "economy/ValueManager.h"
-#include "util/ScaleAnimation.h"
 #include "platform/content/Resources.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Text.h"
+#include "util/ScaleAnimation.h"
 #include "weapons/Gate.h"
 #include "weapons/ItemManager.h"
 #include "weapons/PlankManager.h"
 
-using integration::SandboxRun;
 using BaseAssets::BA;
+using integration::SandboxRun;
 
 namespace {
 

@@ -43,7 +43,8 @@ protected:
         std::vector<Shot> out;
         for (size_t i = line; i < game_.Lines().size(); ++i) {
             const auto j = nlohmann::json::parse(game_.Lines()[i]);
-            if (j["event"] == "shot") out.push_back({j["gun"].get<int>(), j["slot"].get<int>(), j["value"].get<float>()});
+            if (j["event"] == "shot")
+                out.push_back({j["gun"].get<int>(), j["slot"].get<int>(), j["value"].get<float>()});
         }
         return out;
     }

@@ -1,15 +1,15 @@
 // Obstacles on the Sandbox level: a case shot to pieces pays through its coin; damage costs evolution.
 #include "integration/GameSession.h"
 
+#include "platform/ui/Text.h"
 #include "weapons/CollectableMoney.h"
 #include "weapons/DamageIndicator.h"
 #include "weapons/DamageTextScript.h"
 #include "weapons/HealthScript.h"
 #include "weapons/ItemManager.h"
-#include "platform/ui/Text.h"
 
-using integration::SandboxRun;
 using BaseAssets::BA;
+using integration::SandboxRun;
 
 namespace {
 
@@ -50,14 +50,17 @@ TEST(ObstaclesOnTheRoad, DamageCostsEvolutionShowsTheLossAndStepsTheWeaponBack) 
     const auto damage = run.Events("damage");
     ASSERT_FALSE(damage.empty());
     const float amount = damage[0]["amount"];
-    const float scale = items.ValueMultipliers().Evolution * (1 + 0.02f * static_cast<float>(BA::SaveData.evoTargetLevel));
-    EXPECT_FLOAT_EQ(damage[0]["evolution"].get<float>(), evolution - scale * static_cast<float>(static_cast<int>(amount)));
+    const float scale =
+        items.ValueMultipliers().Evolution * (1 + 0.02f * static_cast<float>(BA::SaveData.evoTargetLevel));
+    EXPECT_FLOAT_EQ(damage[0]["evolution"].get<float>(),
+                    evolution - scale * static_cast<float>(static_cast<int>(amount)));
     EXPECT_EQ(items.CurrentItemIndex(), 0);
 
     const std::string shown = "-" + std::to_string(static_cast<int>(amount));
     bool seen = false;
     for (DamageTextScript* text : DamageIndicator::scr->damageTexts)
-        seen = seen || (text->txt->text == shown && text->txt->color == engine::Color(1.0f, 77 / 255.0f, 79 / 255.0f, 1));
+        seen =
+            seen || (text->txt->text == shown && text->txt->color == engine::Color(1.0f, 77 / 255.0f, 79 / 255.0f, 1));
     EXPECT_TRUE(seen) << "no floating " << shown << " in red";
 }
 

@@ -26,8 +26,7 @@ namespace {
 // The level scene on a phone screen of the given size.
 class Game : public integration::GameSession {
 public:
-    explicit Game(int width = 720, int height = 1280)
-        : GameSession({.screenWidth = width, .screenHeight = height}) {}
+    explicit Game(int width = 720, int height = 1280) : GameSession({.screenWidth = width, .screenHeight = height}) {}
 
     bool InMenu() { return GameSession::InMenu() && PlayerManager::Instance; }
     void Play() { ASSERT_TRUE(Tap("Menu/Play Button")); }

@@ -110,10 +110,15 @@ TEST_F(BrokenCopy, AMissingLevelAndALevelWithoutAnEndGamePieceAreReported) {
     int result = 0;
     const std::string errors = Check(result);
     EXPECT_NE(result, 0);
-    EXPECT_NE(errors.find("scenes/Level.json: " + managerPath + "/levelCount: 12 levels, but there is no "
-                          "Resources/Levels/Level 7.json"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("scenes/Level.json: " + managerPath +
+                          "/levelCount: 12 levels, but there is no "
+                          "Resources/Levels/Level 7.json"),
+              std::string::npos)
+        << errors;
     EXPECT_NE(errors.find("Resources/Levels/Level 9.json: /root/children/0/components/0/roads: no road piece of "
-                          "type EndGame"), std::string::npos) << errors;
+                          "type EndGame"),
+              std::string::npos)
+        << errors;
     EXPECT_EQ(errors.find("Level 8.json"), std::string::npos) << errors;
 }
 
@@ -123,7 +128,11 @@ TEST_F(BrokenCopy, TutorialLevelsOutsideTheLevelsOrCoveringThemAllAreReported) {
         std::string expected;
     } cases[] = {
         {json::array({1, 2, 13}), "/tutorialLevels: level 13 is not one of the levels 1 to 12"},
-        {[] { json all = json::array(); for (int n = 1; n <= kLevels; ++n) all.push_back(n); return all; }(),
+        {[] {
+             json all = json::array();
+             for (int n = 1; n <= kLevels; ++n) all.push_back(n);
+             return all;
+         }(),
          "/tutorialLevels: every level is a tutorial level"},
     };
     for (const auto& c : cases) {
@@ -163,8 +172,10 @@ LevelPieces Inspect(const engine::SceneObject& level) {
         signsAt[gate->transform().position().z].insert(sign);
     }
     for (const auto& [z, signs] : signsAt) p.badBesideGood = p.badBesideGood || (signs.count(1) && signs.count(-1));
-    for (GateDoubleGun* gate : level.GetComponentsInChildren<GateDoubleGun>(true)) p.specialGates += 1, p.coveredGates += gate->obstacle;
-    for (GateMultiShot* gate : level.GetComponentsInChildren<GateMultiShot>(true)) p.specialGates += 1, p.coveredGates += gate->obstacle;
+    for (GateDoubleGun* gate : level.GetComponentsInChildren<GateDoubleGun>(true))
+        p.specialGates += 1, p.coveredGates += gate->obstacle;
+    for (GateMultiShot* gate : level.GetComponentsInChildren<GateMultiShot>(true))
+        p.specialGates += 1, p.coveredGates += gate->obstacle;
     for (CollectableMoney* coin : level.GetComponentsInChildren<CollectableMoney>(true))
         p.coins += coin->GetComponentInParent<Block>(true) == nullptr;  // not the field's
     p.piggies = static_cast<int>(level.GetComponentsInChildren<Piggy>(true).size());
@@ -187,7 +198,8 @@ protected:
     static void SetUpTestSuite() {
         for (int n = 1; n <= kLevels; ++n) {
             integration::GameSession run({.levelTemplate = "Level " + std::to_string(n)});
-            if (run.RunUntil([] { return LevelManager::currentLevel && EndGame::Instance() && EndGame::Instance()->Part(); }))
+            if (run.RunUntil(
+                    [] { return LevelManager::currentLevel && EndGame::Instance() && EndGame::Instance()->Part(); }))
                 run.Run(2);  // the field is laid before the piece's first frame
             if (LevelManager::currentLevel) pieces_[n] = Inspect(*LevelManager::currentLevel);
         }

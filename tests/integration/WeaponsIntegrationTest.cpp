@@ -23,9 +23,9 @@
 #include "runner/PlayerManager.h"
 #include "weapons/Bullet.h"
 #include "weapons/BulletPool.h"
+#include "weapons/DamageTextScript.h"
 #include "weapons/Gun.h"
 #include "weapons/GunManager.h"
-#include "weapons/DamageTextScript.h"
 #include "weapons/ItemManager.h"
 
 using namespace BaseAssets;
@@ -40,10 +40,10 @@ class Game : public integration::GameSession {
 public:
     Game()
         : GameSession({.levelTemplate = kRange, .samples = {"Limit=no", "Gun=no"}, .beforeLoad = [] {
-              auto range = std::make_unique<engine::Template>();
-              range->SetRoot(engine::SceneObject::CreateDetached("Weapons Range"));
-              engine::Resources::Add(kRange, std::move(range));
-          }}) {}
+                           auto range = std::make_unique<engine::Template>();
+                           range->SetRoot(engine::SceneObject::CreateDetached("Weapons Range"));
+                           engine::Resources::Add(kRange, std::move(range));
+                       }}) {}
 
     bool InMenu() { return GameSession::InMenu() && ItemManager::Instance && GunManager::Instance; }
     void Play() { ASSERT_TRUE(Tap("Menu/Play Button")); }

@@ -9,10 +9,14 @@
 #include "economy/ValueManager.h"
 #include "framework/BA.h"
 #include "framework/Junks.h"
+#include "platform/anim/Animation.h"
+#include "platform/anim/AnimationClip.h"
 #include "platform/content/Template.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/spline/SplineFollower.h"
+#include "platform/spline/SplinePath.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "weapons/Case.h"
@@ -22,13 +26,9 @@
 #include "weapons/HealthScript.h"
 #include "weapons/HitReaction.h"
 #include "weapons/ItemManager.h"
-#include "weapons/Plank.h"
 #include "weapons/Piggy.h"
+#include "weapons/Plank.h"
 #include "weapons/PlankManager.h"
-#include "platform/anim/Animation.h"
-#include "platform/anim/AnimationClip.h"
-#include "platform/spline/SplineFollower.h"
-#include "platform/spline/SplinePath.h"
 
 using engine::SceneObject;
 
@@ -72,7 +72,8 @@ TEST_F(Obstacles, AnOverkillReportsTheFullDamageThenDiesOnceAndLaterHitsDoNothin
     HealthScript* h = Health(5);
     std::vector<std::string> calls;
     h->OnDamaged.Add([&](float health, float damage, float percent) {
-        calls.push_back("damaged " + std::to_string(health) + " " + std::to_string(damage) + " " + std::to_string(percent));
+        calls.push_back("damaged " + std::to_string(health) + " " + std::to_string(damage) + " " +
+                        std::to_string(percent));
     });
     h->OnDead.Add([&] { calls.push_back("dead"); });
     h->TakeDamage(8);

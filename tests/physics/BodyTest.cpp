@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                                            ForceCase{ForceMode::Impulse, 5}, ForceCase{ForceMode::VelocityChange, 10}));
 
 TEST_F(BodyTest, ExplosionPushesAwayFromItsCentreAndFallsOffWithDistance) {
-    Rigidbody* nearBall = FloatingSphere("near", {2, 0, 0});   // surface 1.5 from the centre
-    Rigidbody* farBall = FloatingSphere("far", {0, 0, -4});    // surface 3.5 away
+    Rigidbody* nearBall = FloatingSphere("near", {2, 0, 0});     // surface 1.5 from the centre
+    Rigidbody* farBall = FloatingSphere("far", {0, 0, -4});      // surface 3.5 away
     Rigidbody* outside = FloatingSphere("outside", {-8, 0, 0});  // beyond the radius
     for (Rigidbody* rb : {nearBall, farBall, outside}) rb->AddExplosionForce(100, {0, 0, 0}, 6);
     Step();
@@ -230,8 +230,9 @@ TEST_F(BodyTest, DynamicBodyTakesAPlacementMadeRightAfterAStepWritesItBack) {
     Step(1);
     EXPECT_NEAR(crate->transform().position().x, 5.0f, 0.01f);
     EXPECT_GT(crate->transform().position().y, 9.5f);
-    EXPECT_NEAR(std::abs(glm::dot(crate->transform().rotation(),
-                                  glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)))), 1.0f, 1e-3f);
+    EXPECT_NEAR(
+        std::abs(glm::dot(crate->transform().rotation(), glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)))),
+        1.0f, 1e-3f);
 }
 
 }  // namespace

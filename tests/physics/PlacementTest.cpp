@@ -19,26 +19,40 @@ struct PlacementCase {
 };
 
 const PlacementCase kPlacements[] = {
-    {"teleport", [](SceneObject& m, SceneObject&) { m.GetComponent<Rigidbody>()->Teleport({0, 0, 20}); }, false},
+    {"teleport",
+     [](SceneObject& m, SceneObject&) {
+         m.GetComponent<Rigidbody>()->Teleport({0, 0, 20});
+     },
+     false},
     {"reparented", [](SceneObject& m, SceneObject& holder) { m.transform().SetParent(&holder.transform(), false); },
      false},
-    {"taken from a pool", [](SceneObject& m, SceneObject&) {
+    {"taken from a pool",
+     [](SceneObject& m, SceneObject&) {
          m.SetActive(false);
          m.SetActive(true);  // shown first, then put at its start
          m.transform().SetPosition({0, 0, 20});
-     }, false},
-    {"collider enabled", [](SceneObject& m, SceneObject&) {
+     },
+     false},
+    {"collider enabled",
+     [](SceneObject& m, SceneObject&) {
          m.GetComponent<Collider>()->SetEnabled(false);
          m.GetComponent<Collider>()->SetEnabled(true);
          m.transform().SetPosition({0, 0, 20});
-     }, false},
-    {"moved by its transform", [](SceneObject& m, SceneObject&) { m.transform().SetPosition({0, 0, 20}); }, true},
-    {"moved by its body", [](SceneObject& m, SceneObject&) { m.GetComponent<Rigidbody>()->MovePosition({0, 0, 20}); },
+     },
+     false},
+    {"moved by its transform",
+     [](SceneObject& m, SceneObject&) {
+         m.transform().SetPosition({0, 0, 20});
+     },
+     true},
+    {"moved by its body",
+     [](SceneObject& m, SceneObject&) {
+         m.GetComponent<Rigidbody>()->MovePosition({0, 0, 20});
+     },
      true},
 };
 
-class PlacementTest : public PhysicsTest,
-                      public ::testing::WithParamInterface<std::tuple<PlacementCase, bool>> {};
+class PlacementTest : public PhysicsTest, public ::testing::WithParamInterface<std::tuple<PlacementCase, bool>> {};
 
 TEST_P(PlacementTest, OnlyMovementReportsWhatLiesOnTheWay) {
     const auto& [kind, solid] = GetParam();

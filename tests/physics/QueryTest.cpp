@@ -54,7 +54,8 @@ TEST_F(QueryTest, RaycastFindsTheNearestColliderWithPointNormalAndDistance) {
 TEST_F(QueryTest, RaycastAllSortsByDistanceAndHonoursMasksAndTriggers) {
     EXPECT_EQ(Names(physics().RaycastAll(kFrom, kAhead)), (Strings{"wall", "pickup", "far"}))
         << "the default mask leaves out Ignore Raycast";
-    EXPECT_EQ(Names(physics().RaycastAll(kFrom, kAhead, 100, Layers::kAll)), (Strings{"wall", "pickup", "hidden", "far"}));
+    EXPECT_EQ(Names(physics().RaycastAll(kFrom, kAhead, 100, Layers::kAll)),
+              (Strings{"wall", "pickup", "hidden", "far"}));
     EXPECT_EQ(Names(physics().RaycastAll(kFrom, kAhead, 100, kNotDefault)), (Strings{"hidden", "far"}));
     EXPECT_EQ(Names(physics().RaycastAll(kFrom, kAhead, 100, kDefaultRaycastLayers, QueryTriggers::Ignore)),
               (Strings{"wall", "far"}));

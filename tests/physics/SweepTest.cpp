@@ -73,24 +73,23 @@ TEST_P(SweepAccuracyTest, ReportsAContactExactlyWhenSomePointOfThePathOverlaps) 
     EXPECT_EQ(!events.empty(), overlapsSomewhere) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SweepAccuracyTest,
-    ::testing::Values(PathCase{"through the face", {0.3f, 0.2f, -3}, {0.3f, 0.2f, 3}, 0.05f},
-                      PathCase{"beside the gate", {2.5f, 0, -3}, {2.5f, 0, 3}, 0.05f},
-                      PathCase{"grazing the top edge", {0, 1.08f, -3}, {0, 1.08f, 3}, 0.1f},
-                      PathCase{"just over the top edge", {0, 1.12f, -3}, {0, 1.12f, 3}, 0.1f},
-                      PathCase{"clipping a corner", {1.2f, 1.05f, -3}, {0.2f, 1.05f, 3}, 0.15f},
-                      PathCase{"missing a corner", {1.6f, 1.2f, -3}, {1.6f, 1.2f, 3}, 0.15f},
-                      PathCase{"skimming past the face", {-3, 0, 0.25f}, {3, 0, -1.5f}, 0.1f},
-                      PathCase{"past the pickup, touching", {6.55f, 0, -3}, {6.55f, 0, 3}, 0.1f},
-                      PathCase{"past the pickup, clear", {6.65f, 0, -3}, {6.65f, 0, 3}, 0.1f},
-                      PathCase{"starting inside", {0, 0, 0}, {0, 0, 3}, 0.05f}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Paths, SweepAccuracyTest,
+                         ::testing::Values(PathCase{"through the face", {0.3f, 0.2f, -3}, {0.3f, 0.2f, 3}, 0.05f},
+                                           PathCase{"beside the gate", {2.5f, 0, -3}, {2.5f, 0, 3}, 0.05f},
+                                           PathCase{"grazing the top edge", {0, 1.08f, -3}, {0, 1.08f, 3}, 0.1f},
+                                           PathCase{"just over the top edge", {0, 1.12f, -3}, {0, 1.12f, 3}, 0.1f},
+                                           PathCase{"clipping a corner", {1.2f, 1.05f, -3}, {0.2f, 1.05f, 3}, 0.15f},
+                                           PathCase{"missing a corner", {1.6f, 1.2f, -3}, {1.6f, 1.2f, 3}, 0.15f},
+                                           PathCase{"skimming past the face", {-3, 0, 0.25f}, {3, 0, -1.5f}, 0.1f},
+                                           PathCase{"past the pickup, touching", {6.55f, 0, -3}, {6.55f, 0, 3}, 0.1f},
+                                           PathCase{"past the pickup, clear", {6.65f, 0, -3}, {6.65f, 0, 3}, 0.1f},
+                                           PathCase{"starting inside", {0, 0, 0}, {0, 0, 3}, 0.05f}),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 }  // namespace
 }  // namespace physics_test

@@ -38,8 +38,8 @@ TEST_F(TriggerTest, BulletCrossingAGateEntersOnceStaysWhileMovingAndExitsOnce) {
     EXPECT_EQ(Count("B TriggerStay gate"), 3) << "both at rest: no stays";
     MoveBulletTo(1.5f);
     Step(2);
-    EXPECT_EQ(Changes(), (Strings{"B TriggerEnter gate", "G TriggerEnter bullet", "B TriggerExit gate",
-                                  "G TriggerExit bullet"}));
+    EXPECT_EQ(Changes(),
+              (Strings{"B TriggerEnter gate", "G TriggerEnter bullet", "B TriggerExit gate", "G TriggerExit bullet"}));
     EXPECT_EQ(physics().ContactCount(), 0);
 }
 
@@ -93,8 +93,8 @@ TEST_F(TriggerTest, HidingTheOtherObjectInAnEnterHandlerStillLetsItEnterBeforeBo
     EXPECT_EQ(Count("G TriggerEnter bullet"), 1);
     EXPECT_EQ(Count("B TriggerExit gate"), 1);
     EXPECT_EQ(Count("G TriggerExit bullet"), 1);
-    EXPECT_EQ(Changes(), (Strings{"B TriggerEnter gate", "G TriggerEnter bullet", "B TriggerExit gate",
-                                  "G TriggerExit bullet"}));
+    EXPECT_EQ(Changes(),
+              (Strings{"B TriggerEnter gate", "G TriggerEnter bullet", "B TriggerExit gate", "G TriggerExit bullet"}));
 }
 
 TEST_F(TriggerTest, ReparentingKeepsAContactThatGoesOnAndExitsUnderAnInactiveParent) {
@@ -181,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"two kinematic triggers", true, Body::Kinematic, true, Body::Kinematic, true}),
     [](const auto& info) {
         std::string n = info.param.name;
-        std::replace_if(n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        std::replace_if(
+            n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return n;
     });
 

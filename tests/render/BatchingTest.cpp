@@ -47,7 +47,8 @@ std::shared_ptr<Material> MakeMaterial(Color c, bool transparent = false) {
 TEST(Batching, CopiesThatShareMeshAndMaterialStateDrawInOneCall) {
     World s;
     // Colour travels with each copy, so materials that differ only in colour share calls; a texture does not.
-    auto red = MakeMaterial(Color(1, 0, 0)), blue = MakeMaterial(Color(0, 0, 1)), striped = MakeMaterial(Color::White());
+    auto red = MakeMaterial(Color(1, 0, 0)), blue = MakeMaterial(Color(0, 0, 1)),
+         striped = MakeMaterial(Color::White());
     striped->mainTexture = Texture::CreatePattern(TexturePattern::Stripes, 4, 4, Color::White(), Color::Black());
     Mesh* cube = Mesh::Builtin(PrimitiveType::Cube);
     Mesh* sphere = Mesh::Builtin(PrimitiveType::Sphere);
@@ -58,7 +59,8 @@ TEST(Batching, CopiesThatShareMeshAndMaterialStateDrawInOneCall) {
     for (int i = 0; i < 50; ++i) s.Add("red sphere", sphere, red, {float(i % 10) - 5, 0, 50});
     for (int i = 0; i < 10; ++i) s.Add("striped cube", cube, striped, {float(i % 10) - 5, -3, 45});
     // Own instances with other colours keep batching too.
-    for (int i = 0; i < 10; ++i) s.Add("tinted", cube, red, {float(i), 3, 35})->material()->color = Color(0, float(i) / 10, 0);
+    for (int i = 0; i < 10; ++i)
+        s.Add("tinted", cube, red, {float(i), 3, 35})->material()->color = Color(0, float(i) / 10, 0);
 
     const RenderStats& batched = s.Frame();
     EXPECT_EQ(batched.meshDrawCalls, 3);  // plain cubes, spheres, striped cubes

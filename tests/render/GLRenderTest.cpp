@@ -49,7 +49,8 @@ protected:
     Pixel At(glm::vec2 p) const {
         const int x = std::clamp(static_cast<int>(p.x), 0, Screen::width() - 1);
         const int y = std::clamp(Screen::height() - 1 - static_cast<int>(p.y), 0, Screen::height() - 1);
-        const uint8_t* q = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(Screen::width()) + static_cast<size_t>(x)) * 4];
+        const uint8_t* q =
+            &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(Screen::width()) + static_cast<size_t>(x)) * 4];
         return {q[0], q[1], q[2]};
     }
     glm::vec2 ScreenOf(const glm::vec3& world) const { return glm::vec2(Camera::main()->WorldToScreenPoint(world)); }
@@ -81,7 +82,8 @@ protected:
 TEST_F(GLDemo, ShowsLitShapesTextsAndAButton) {
     // Many colours: a picture, not a cleared screen.
     std::set<uint32_t> colours;
-    for (size_t i = 0; i < pixels_.size(); i += 4 * 97) colours.insert(pixels_[i] | (pixels_[i + 1] << 8) | (pixels_[i + 2] << 16));
+    for (size_t i = 0; i < pixels_.size(); i += 4 * 97)
+        colours.insert(pixels_[i] | (pixels_[i + 1] << 8) | (pixels_[i + 2] << 16));
     EXPECT_GT(colours.size(), 300u);
 
     const Pixel sky = At(ScreenOf({0, 80, 180}));
@@ -151,7 +153,10 @@ TEST_F(GLDemo, ScreenshotsAreWrittenAsPng) {
 
 TEST(ScreenFit, APortraitPictureKeepsItsShapeInAnyWindow) {
     const float narrowest = 9.0f / 21.0f, widest = 9.0f / 16.0f;
-    const struct { int w, h; Rect area; } cases[] = {
+    const struct {
+        int w, h;
+        Rect area;
+    } cases[] = {
         {720, 1280, Rect(0, 0, 720, 1280)},     // 9:16 fills
         {600, 1280, Rect(0, 0, 600, 1280)},     // between the bounds fills
         {1920, 1080, Rect(656, 0, 608, 1080)},  // landscape: bars beside

@@ -22,7 +22,8 @@ struct RecordingDevice : engine::RenderDevice {
     }
     void BeginCamera(const engine::CameraPass& pass) override { cameras.push_back(pass); }
     void UploadInstances(const std::vector<engine::DrawInstance>& instances) override { uploaded = instances; }
-    void DrawBatches(const engine::CameraPass&, const engine::DrawBatch* batches, size_t count, bool perObject) override {
+    void DrawBatches(const engine::CameraPass&, const engine::DrawBatch* batches, size_t count,
+                     bool perObject) override {
         for (size_t i = 0; i < count; ++i) {
             Call c{batches[i], {}, perObject};
             c.instances.assign(uploaded.begin() + batches[i].firstInstance,

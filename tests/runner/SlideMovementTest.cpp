@@ -109,7 +109,8 @@ struct AnimatedRunner {
         auto* handler = rig.runner->AddComponent<AnimatorHandler>();
         handler->animator = animator;
         rig.runner->AddComponent<PlayerManager>();
-        rig.movement->OnChange.Add([this](bool f, bool s) { changes.push_back(std::to_string(f) + std::to_string(s)); });
+        rig.movement->OnChange.Add(
+            [this](bool f, bool s) { changes.push_back(std::to_string(f) + std::to_string(s)); });
     }
     ~AnimatedRunner() { engine::Resources::Clear(); }
     std::string Showing() const {

@@ -186,10 +186,8 @@ TEST(AdsManager, RewardedCloseRestartsTheInterstitialPauseOnlyWhenAsked) {
         ASSERT_TRUE(f.ads->ShowRewarded({}));
         f.Run(3.3f);
         ASSERT_FALSE(f.ads->rewardedVisible);
-        if (c.restarts)
-            EXPECT_GT(f.ads->delayInterstitial, 1.5f) << c.configReset << c.overrideReset;
-        else
-            EXPECT_LE(f.ads->delayInterstitial, 0.0f) << c.configReset << c.overrideReset;
+        if (c.restarts) EXPECT_GT(f.ads->delayInterstitial, 1.5f) << c.configReset << c.overrideReset;
+        else EXPECT_LE(f.ads->delayInterstitial, 0.0f) << c.configReset << c.overrideReset;
     }
 }
 

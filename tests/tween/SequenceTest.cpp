@@ -22,8 +22,8 @@ TEST_F(TweenTest, SequencePlaysAppendedTweensInTurnAndJoinedOnesTogether) {
 
     Frames(15);
     EXPECT_NEAR(tr.localPosition().x, 0.5f, 1e-4f);
-    EXPECT_EQ(tr.localScale(), glm::vec3(1));  // the joined scale waits for its place
-    Frames(30);                                // 0.75 s
+    EXPECT_EQ(tr.localScale(), glm::vec3(1));     // the joined scale waits for its place
+    Frames(30);                                   // 0.75 s
     EXPECT_NEAR(tr.localPosition().x, 2, 1e-4f);  // the second move started from where the first ended
     EXPECT_EQ(tr.localScale(), glm::vec3(2));
     Frames(29);
@@ -77,8 +77,11 @@ TEST_F(TweenTest, SequenceLoopsRestartTheTimelineOrPlayItBack) {
 
     // A frame that wraps past an early callback still raises it in the new loop.
     events.clear();
-    Tween::NewSequence().InsertCallback(0.02f, Record("tick")).AppendInterval(0.23f).SetLoops(3).OnStepComplete(
-        Record("loop"));
+    Tween::NewSequence()
+        .InsertCallback(0.02f, Record("tick"))
+        .AppendInterval(0.23f)
+        .SetLoops(3)
+        .OnStepComplete(Record("loop"));
     engine.Step(0.3);
     EXPECT_EQ(events, (std::vector<std::string>{"tick", "loop", "tick"}));
 

@@ -125,11 +125,9 @@ TEST_F(TweenTest, PunchSwingsOutAndSettlesOnTheStartScale) {
             lowest = std::min(lowest, tr.localScale().x);
         }
         EXPECT_EQ(tr.localScale(), start);
-        EXPECT_NEAR(highest, 2.5f, 0.02f);  // the first swing reaches the full punch
-        if (c.elasticity == 0)
-            EXPECT_EQ(lowest, 2);  // never past the start the other way
-        else
-            EXPECT_LT(lowest, 2 - 0.1f * c.elasticity);
+        EXPECT_NEAR(highest, 2.5f, 0.02f);            // the first swing reaches the full punch
+        if (c.elasticity == 0) EXPECT_EQ(lowest, 2);  // never past the start the other way
+        else EXPECT_LT(lowest, 2 - 0.1f * c.elasticity);
     }
 }
 
@@ -294,10 +292,14 @@ TEST_F(TweenTest, ADestroyedTargetIsNeverTouchedAgain) {
     auto* hook = doomed->AddComponent<FrameHook>();
     int setterCalls = 0;
     TweenHandle move = Tween::Move(doomed->transform(), {1, 0, 0}, 1).OnComplete(Record("move done"));
-    TweenHandle blend = Tween::Float(40, 0, 1, [&, hook](float v) {
-                            ++setterCalls;
-                            (void)hook->enabled();  // reaches into the component, as a blend-shape writer would
-                        }).SetLink(*hook).OnComplete(Record("blend done"));
+    TweenHandle blend =
+        Tween::Float(40, 0, 1,
+                     [&, hook](float v) {
+                         ++setterCalls;
+                         (void)hook->enabled();  // reaches into the component, as a blend-shape writer would
+                     })
+            .SetLink(*hook)
+            .OnComplete(Record("blend done"));
     TweenHandle survivor = Tween::Move(tr, {1, 0, 0}, 1);
     Frames(20);
     Destroy(doomed);

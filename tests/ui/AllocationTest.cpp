@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "UIFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -23,7 +22,8 @@ TEST(Allocation, SteadyFramesOfMeshesTextsAndPanelsAllocateNothing) {
     for (int i = 0; i < 60; ++i) {
         SceneObject* o = SceneObject::Create("thing");
         o->transform().SetPosition({float(i % 6) - 3, 0, 10 + float(i)});
-        o->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Builtin(i % 2 ? PrimitiveType::Cube : PrimitiveType::Sphere));
+        o->AddComponent<MeshFilter>()->SetSharedMesh(
+            Mesh::Builtin(i % 2 ? PrimitiveType::Cube : PrimitiveType::Sphere));
         auto* r = o->AddComponent<MeshRenderer>();
         r->SetSharedMaterial(i % 3 ? plain : glass);
         r->material()->color = Color(0.1f * float(i % 10), 0.5f, 0.5f);

@@ -38,8 +38,13 @@ struct Events : UIFixture {
 };
 
 // Records what a component receives.
-struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler, IBeginDragHandler,
-                  IDragHandler, IEndDragHandler {
+struct Recorder : Component,
+                  IPointerDownHandler,
+                  IPointerUpHandler,
+                  IPointerClickHandler,
+                  IBeginDragHandler,
+                  IDragHandler,
+                  IEndDragHandler {
     std::vector<std::string> log;
     std::vector<glm::vec2> dragDeltas;
     void OnPointerDown(PointerEventData&) override { log.push_back("down"); }
@@ -145,7 +150,10 @@ TEST(EventSystem, TwoFingersPressDifferentControls) {
     int left = 0, right = 0;
     ui.AddButton("left", {-200, 0}, {100, 100}, &left);
     ui.AddButton("right", {200, 0}, {100, 100}, &right);
-    ui.input.Press(ui.frame, At(-200, 0), 0).Press(ui.frame, At(200, 0), 1).Release(ui.frame + 1, 0).Release(ui.frame + 2, 1);
+    ui.input.Press(ui.frame, At(-200, 0), 0)
+        .Press(ui.frame, At(200, 0), 1)
+        .Release(ui.frame + 1, 0)
+        .Release(ui.frame + 2, 1);
     ui.Run(3);
     EXPECT_EQ(left, 1);
     EXPECT_EQ(right, 1);
@@ -161,7 +169,10 @@ TEST(Slider, PressAndDragSetTheValueAndPlaceTheFill) {
     slider->maxValue = 10;
     std::vector<float> values;
     slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
-    ui.input.Press(ui.frame, At(-100, 0)).Move(ui.frame + 1, At(100, 0)).Move(ui.frame + 2, At(500, 0)).Release(ui.frame + 3);
+    ui.input.Press(ui.frame, At(-100, 0))
+        .Move(ui.frame + 1, At(100, 0))
+        .Move(ui.frame + 2, At(500, 0))
+        .Release(ui.frame + 3);
     ui.Run(4);
     EXPECT_EQ(values, (std::vector<float>{2.5f, 7.5f, 10}));  // clamped at the end
     ui.Layout();

@@ -20,7 +20,9 @@ float Area(const UIMesh& m) {
 }
 glm::vec4 Extent(const UIMesh& m) {  // min x, min y, max x, max y
     glm::vec4 e(1e9f, 1e9f, -1e9f, -1e9f);
-    for (const UIVertex& v : m.vertices) e = {std::min(e.x, v.position.x), std::min(e.y, v.position.y), std::max(e.z, v.position.x), std::max(e.w, v.position.y)};
+    for (const UIVertex& v : m.vertices)
+        e = {std::min(e.x, v.position.x), std::min(e.y, v.position.y), std::max(e.z, v.position.x),
+             std::max(e.w, v.position.y)};
     return e;
 }
 void ExpectExtent(const UIMesh& m, const glm::vec4& expected) {
@@ -82,7 +84,7 @@ TEST(Image, SlicedCornersKeepTheirSizeAndSimpleKeepsAspect) {
     image->type = ImageType::Sliced;
     UIMesh mesh;
     image->Build(mesh, Rect(0, 0, 300, 100));
-    ASSERT_EQ(mesh.vertices.size(), 36u);  // nine quads
+    ASSERT_EQ(mesh.vertices.size(), 36u);                                // nine quads
     EXPECT_EQ(glm::vec2(mesh.vertices[2].position), glm::vec2(20, 20));  // lower-left corner quad: 20 x 20
     image->Build(mesh, Rect(0, 0, 20, 20));  // smaller than both borders: corners shrink to fit
     EXPECT_EQ(Extent(mesh), glm::vec4(0, 0, 20, 20));
@@ -92,7 +94,7 @@ TEST(Image, SlicedCornersKeepTheirSizeAndSimpleKeepsAspect) {
     image->preserveAspect = true;
     image->Build(mesh, Rect(0, 0, 300, 100));
     EXPECT_EQ(Extent(mesh), glm::vec4(100, 0, 200, 100));  // a square centred in the wide rectangle
-    image->sprite = nullptr;  // not a dangling pointer past this test
+    image->sprite = nullptr;                               // not a dangling pointer past this test
 }
 
 TEST(Text, WrapsAlignsAndShrinksToFit) {

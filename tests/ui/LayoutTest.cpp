@@ -14,9 +14,9 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
     };
     const Case cases[] = {
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {10, 20}, {-50, -25, 100, 50}},
-        {{0, 1}, {0, 1}, {0, 1}, {16, -16}, {80, 40}, {-184, 84}, {0, -40, 80, 40}},          // top-left corner
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {0, 0}, {-190, -95, 380, 190}},    // stretched, inset
-        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 60}, {0, -70}, {-200, 0, 400, 60}},          // bottom strip
+        {{0, 1}, {0, 1}, {0, 1}, {16, -16}, {80, 40}, {-184, 84}, {0, -40, 80, 40}},           // top-left corner
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, {0, 0}, {-190, -95, 380, 190}},     // stretched, inset
+        {{0, 0}, {1, 0}, {0.5f, 0}, {0, 30}, {0, 60}, {0, -70}, {-200, 0, 400, 60}},           // bottom strip
         {{0.25f, 0}, {0.75f, 1}, {1, 1}, {0, 0}, {0, 0}, {100, 100}, {-200, -200, 200, 200}},  // pivot at a corner
     };
     Engine engine;
@@ -58,7 +58,7 @@ TEST(CanvasScaler, MatchesWidthHeightOrABlendInLogSpace) {
     const Case cases[] = {
         {720, 1280, 0, ScreenMatchMode::MatchWidthOrHeight, 1},
         {1080, 1920, 0, ScreenMatchMode::MatchWidthOrHeight, 1.5f},
-        {1080, 2340, 0, ScreenMatchMode::MatchWidthOrHeight, 1.5f},       // a tall phone matched by width
+        {1080, 2340, 0, ScreenMatchMode::MatchWidthOrHeight, 1.5f},  // a tall phone matched by width
         {1080, 2340, 1, ScreenMatchMode::MatchWidthOrHeight, 2340.0f / 1280},
         {1440, 1280, 0.5f, ScreenMatchMode::MatchWidthOrHeight, std::sqrt(2.0f)},  // 2x and 1x meet at sqrt 2
         {1440, 1280, 0, ScreenMatchMode::Expand, 1},
@@ -83,8 +83,8 @@ TEST(Canvas, OverlaySpaceIsScreenPixelsAndElementsFollowTheScreen) {
     EXPECT_EQ(ui.canvas->rootRect, Rect(-360, -780, 720, 1560));
     glm::vec3 c[4];
     corner->GetWorldCorners(c);
-    EXPECT_NEAR(c[1].x, 30, 1e-3);          // 20 units from the left edge = 30 pixels
-    EXPECT_NEAR(c[1].y, 2340 - 30, 1e-3);   // and from the top
+    EXPECT_NEAR(c[1].x, 30, 1e-3);         // 20 units from the left edge = 30 pixels
+    EXPECT_NEAR(c[1].y, 2340 - 30, 1e-3);  // and from the top
     EXPECT_NEAR(c[3].x - c[0].x, 150, 1e-3);
     Screen::SetSize(720, 1280);
     ui.Layout();

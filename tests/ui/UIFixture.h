@@ -24,7 +24,8 @@ struct UIFixture {
 
     // A child element: anchors at the parent's centre unless set later.
     template <class... Components>
-    engine::RectTransform* Element(const std::string& name, glm::vec2 position, glm::vec2 size, engine::Transform* parent = nullptr) {
+    engine::RectTransform* Element(const std::string& name, glm::vec2 position, glm::vec2 size,
+                                   engine::Transform* parent = nullptr) {
         engine::SceneObject* o = engine::SceneObject::Create(name, parent ? parent : &canvas->transform());
         auto* rt = o->AddComponent<engine::RectTransform>();
         rt->anchoredPosition = position;

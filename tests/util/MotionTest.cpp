@@ -34,8 +34,9 @@ TEST(LerpHandler, ReportsEachFrameUntilTReachesOneButNeverTheEnd) {
     engine.Step(0.25);  // the call below then happens after a 0.25 s frame, as from a frame update
     std::vector<float> values;
     int64_t lastValueFrame = 0, endFrame = 0;
-    lerp->StartLerp(0, 10, 1, [&](float v) { values.push_back(v), lastValueFrame = Time::frameCount(); },
-                    [&] { endFrame = Time::frameCount(); });
+    lerp->StartLerp(
+        0, 10, 1, [&](float v) { values.push_back(v), lastValueFrame = Time::frameCount(); },
+        [&] { endFrame = Time::frameCount(); });
     std::vector<glm::vec3> vectors;
     lerp->StartLerp(glm::vec3(0), glm::vec3(4, 8, -4), 2, [&](const glm::vec3& v) { vectors.push_back(v); });
     ASSERT_EQ(values, std::vector<float>{0});  // the first value comes at once
@@ -179,9 +180,7 @@ namespace {
 struct DeltaScriptFixture : ::testing::Test {
     Engine engine;
     ScriptedInput& script = engine.System<InputSystem>().AddSource<ScriptedInput>();
-    void SetUp() override {
-        Screen::SetSize(360, 640);
-    }
+    void SetUp() override { Screen::SetSize(360, 640); }
     void TearDown() override { Screen::SetSize(720, 1280); }
 };
 
@@ -200,8 +199,8 @@ TEST_F(DeltaScriptFixture, DragDeltaIsMeasuredAgainstTheReferenceScreen) {
         deltas.emplace_back(delta->deltaX, delta->deltaY);
     }
     EXPECT_EQ(deltas[1], std::make_pair(0.0f, 0.0f));  // the press frame
-    EXPECT_FLOAT_EQ(deltas[2].first, 0.72f);            // 36 px of 360 is 72 of 720
-    EXPECT_FLOAT_EQ(deltas[2].second, -0.2f);           // 10 px of 640 is 20 of 1280
+    EXPECT_FLOAT_EQ(deltas[2].first, 0.72f);           // 36 px of 360 is 72 of 720
+    EXPECT_FLOAT_EQ(deltas[2].second, -0.2f);          // 10 px of 640 is 20 of 1280
     EXPECT_EQ(deltas[3], std::make_pair(0.0f, 0.0f));  // held still
     EXPECT_EQ(deltas[4], std::make_pair(0.0f, 0.0f));  // released
 

@@ -63,7 +63,7 @@ const ValueText kValueTexts[] = {
     {2, 1, false, "2.0"},
     {-3, 1, true, "-3"},
     {-0.0f, 1, true, "0"},
-    {99.96f, 1, true, "100.0"},  // not whole, so it keeps its decimal even though the text rounds up
+    {99.96f, 1, true, "100.0"},    // not whole, so it keeps its decimal even though the text rounds up
     {1234.5f, 1, true, "1234.5"},  // never grouped
     {3.14159f, 0, false, "3"},
     {0.125f, 2, false, "0.12"},  // halfway between two-decimal texts: the platform's rounding
@@ -112,15 +112,8 @@ TEST(Utils, LimitDigitsRoundsSinglePrecisionHalvesToEven) {
     } cases[] = {
         {2.345f, 2, 2.34f},  // 234.5 in single precision: to even
         {2.355f, 2, 2.36f},  // 235.5: to even
-        {0.5f, 0, 0},
-        {1.5f, 0, 2},
-        {2.5f, 0, 2},
-        {-2.5f, 0, -2},
-        {-1.5f, 0, -2},
-        {2.3449f, 2, 2.34f},
-        {2.346f, 2, 2.35f},
-        {-2.346f, 2, -2.35f},
-        {1234.56f, 1, 1234.6f},
+        {0.5f, 0, 0},        {1.5f, 0, 2},       {2.5f, 0, 2},         {-2.5f, 0, -2},         {-1.5f, 0, -2},
+        {2.3449f, 2, 2.34f}, {2.346f, 2, 2.35f}, {-2.346f, 2, -2.35f}, {1234.56f, 1, 1234.6f},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Utils::LimitDigits(c.value, c.digit), c.expected) << c.value << " digit " << c.digit;
@@ -130,7 +123,7 @@ TEST(Utils, LookAtAndDirectionHandleDegenerateDirections) {
     const glm::quat identity(1, 0, 0, 0);
     const glm::vec3 p(1, 2, 3);
     EXPECT_EQ(Utils::LookAt(p, p, false, false), identity);
-    EXPECT_EQ(Utils::LookAt(p, p + glm::vec3(0, 5, 0), false, true), identity);  // straight above, flattened
+    EXPECT_EQ(Utils::LookAt(p, p + glm::vec3(0, 5, 0), false, true), identity);       // straight above, flattened
     EXPECT_EQ(Utils::LookAt(p, p + glm::vec3(0, 1e-6f, 0), false, false), identity);  // too short to normalise
 
     auto forwardOf = [](const glm::quat& q) { return q * kForward; };
@@ -177,8 +170,7 @@ TEST(Utils, GetPositionsInRadiusStartsAtForwardAndTurnsRight) {
 
 TEST(Utils, AddHSVToRGB) {
     auto near = [](const Color& a, const Color& b) {
-        return std::abs(a.r - b.r) < 1e-5f && std::abs(a.g - b.g) < 1e-5f && std::abs(a.b - b.b) < 1e-5f &&
-               a.a == b.a;
+        return std::abs(a.r - b.r) < 1e-5f && std::abs(a.g - b.g) < 1e-5f && std::abs(a.b - b.b) < 1e-5f && a.a == b.a;
     };
     EXPECT_PRED2(near, Utils::AddHSVToRGB({1, 0.5f, 0.5f, 0.3f}, 0, 0, -0.2f), Color(0.8f, 0.4f, 0.4f, 1));
     EXPECT_PRED2(near, Utils::AddHSVToRGB({1, 0, 0, 1}, 1.0f / 3, 0, 0), Color(0, 1, 0, 1));

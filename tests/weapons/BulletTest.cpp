@@ -105,8 +105,8 @@ TEST(Bullet, TheLookFollowsTheValue) {
     Bullet* bullet = rig.pool->GetBullet();
     const auto looks = bullet->GetComponentsInChildren<BulletShell>(true);
     ASSERT_EQ(looks.size(), 2u);
-    const std::vector<std::pair<float, BulletShell*>> cases = {
-        {-3, looks[0]}, {0, looks[0]}, {9.9f, looks[0]}, {10, looks[1]}, {99, looks[1]}, {1000, looks[1]}};
+    const std::vector<std::pair<float, BulletShell*>> cases = {{-3, looks[0]}, {0, looks[0]},  {9.9f, looks[0]},
+                                                               {10, looks[1]}, {99, looks[1]}, {1000, looks[1]}};
     for (const auto& [value, look] : cases) {
         bullet->Fly({0, 0, 0}, 0, 0, value, 10, 20);
         EXPECT_EQ(bullet->Shell(), look) << value;

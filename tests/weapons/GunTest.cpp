@@ -62,7 +62,8 @@ TEST(Gun, EachShotFiresTheMagazinesNextSlotWithItsValue) {
     rig.SetSlots({10, 11, 12});
     for (int i = 0; i < 4; ++i) rig.Model(0)->LoadGun();
     ASSERT_EQ(rig.Count("shot"), 4);
-    EXPECT_NE(rig.events[rig.events.size() - 4].find("\"slot\":0,\"value\":10"), std::string::npos) << rig.events[rig.events.size() - 4];
+    EXPECT_NE(rig.events[rig.events.size() - 4].find("\"slot\":0,\"value\":10"), std::string::npos)
+        << rig.events[rig.events.size() - 4];
     const std::string& fourth = rig.events.back();
     EXPECT_NE(fourth.find("\"gun\":1,\"slot\":0,\"value\":10,\"bullets\":1"), std::string::npos) << fourth;
     EXPECT_EQ(FlyingYaws(rig).size(), 4u);
@@ -90,8 +91,8 @@ TEST_P(Fan, MultiShotSpreadsBulletsEvenlyAcrossTheAngle) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, Fan,
                          ::testing::Values(FanCase{3, 5, {-2.5f, 0, 2.5f}}, FanCase{2, 5, {-2.5f, 2.5f}},
-                                           FanCase{2, 10, {-5, 5}}, FanCase{4, 6, {-3, -1, 1, 3}},
-                                           FanCase{1, 5, {0}}, FanCase{0, 5, {0}}, FanCase{-2, 5, {0}}));
+                                           FanCase{2, 10, {-5, 5}}, FanCase{4, 6, {-3, -1, 1, 3}}, FanCase{1, 5, {0}},
+                                           FanCase{0, 5, {0}}, FanCase{-2, 5, {0}}));
 
 TEST(GunManager, MultiShootCompounds) {
     WeaponRig rig(Models{{0}, {100}});

@@ -32,8 +32,8 @@ TEST_P(StoreEvolution, StoreAndWeaponLevelsChooseTheModel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, StoreEvolution,
                          ::testing::Values(StoreCase{0, 0, 0, 0}, StoreCase{0, 7, 70, 0}, StoreCase{1, 0, 100, 1},
-                                           StoreCase{1, 5, 200, 1}, StoreCase{0, 12, 140, 1},
-                                           StoreCase{2, 0, 10000, 2}, StoreCase{5, 3, 10000, 2}));
+                                           StoreCase{1, 5, 200, 1}, StoreCase{0, 12, 140, 1}, StoreCase{2, 0, 10000, 2},
+                                           StoreCase{5, 3, 10000, 2}));
 
 TEST(ItemManager, CalculatedValuesAddTheModelTheStoreAndTheRunThenClamp) {
     WeaponRig rig(Models{{0, 0.5f, 20, 1}, {100, 0.4f, 30, 2}}, {.damage = 4, .fireRate = 0.05f, .income = 3});

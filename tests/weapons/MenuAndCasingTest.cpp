@@ -78,7 +78,8 @@ TEST(EmptyBulletCasingEmitter, TheCasingTakesTheColourOfTheSlotFiredLast) {
         emitter->Emmit();
         const auto systems = magazine->GetComponentsInChildren<engine::ParticleSystem>();
         for (engine::ParticleSystem* ps : systems)
-            if (ps->IsPlaying() && ps->time() == 0) return ps->GetComponent<engine::ParticleSystemRenderer>()->sharedMaterial();
+            if (ps->IsPlaying() && ps->time() == 0)
+                return ps->GetComponent<engine::ParticleSystemRenderer>()->sharedMaterial();
         return static_cast<engine::Material*>(nullptr);
     };
     rig.Model(0)->LoadGun();

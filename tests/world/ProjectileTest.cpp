@@ -53,8 +53,8 @@ protected:
     }
 
     void Fire(float range) {
-        projectile->StartMove(&muzzle->transform(), 7, range, [this] { ++started; },
-                              [this](Projectile* p) { finished.push_back(p); });
+        projectile->StartMove(
+            &muzzle->transform(), 7, range, [this] { ++started; }, [this](Projectile* p) { finished.push_back(p); });
     }
     SceneObject* Wall(float z, int layer) {
         SceneObject* wall = SceneObject::Create("Wall");

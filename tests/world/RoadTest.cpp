@@ -33,7 +33,8 @@ protected:
         road->roadEnd = 130;
         road->roadDataSettings = &settings;
         for (int i = 0; i < 3; ++i)
-            road->roadObjects.emplace_back(SceneObject::Create("Piece", &root->transform())->AddComponent<RoadObject>());
+            road->roadObjects.emplace_back(
+                SceneObject::Create("Piece", &root->transform())->AddComponent<RoadObject>());
         root->SetActive(true);
     }
 };
@@ -43,7 +44,8 @@ TEST_F(RoadTest, PiecesTakeTheirTypeEndsAndCrossSectionWhenTheRoadComesUp) {
         Type type;
         float zStart, zEnd, width, thickness;
     };
-    const Expected expected[] = {{Type::Game, 0, 50, 7, 0.5f}, {Type::Game, 50, 100, 7, 0.5f}, {Type::EndGame, 100, 130, 9, 0.8f}};
+    const Expected expected[] = {
+        {Type::Game, 0, 50, 7, 0.5f}, {Type::Game, 50, 100, 7, 0.5f}, {Type::EndGame, 100, 130, 9, 0.8f}};
     for (int i = 0; i < 3; ++i) {
         const RoadObject& piece = *road->roadObjects[static_cast<size_t>(i)];
         EXPECT_EQ(piece.type, expected[i].type) << i;
@@ -80,15 +82,14 @@ TEST_F(RoadTest, CheckerReportsOnlyChangesOfTypeAndKeepsTheTypeOnSeamsAndOffTheR
         size_t reportsSoFar;
     };
     const Step steps[] = {
-        {-5, Type::Game, 0},       // before the road
-        {25, Type::Game, 0},       // normal road: no report
-        {50, Type::Game, 0},       // the seam between two normal pieces
-        {100, Type::Game, 0},      // exactly at the end-game piece's start: no piece yet
-        {100.5f, Type::EndGame, 1},
-        {120, Type::EndGame, 1},   // still there: no second report
-        {130, Type::EndGame, 1},   // at the road's end
-        {200, Type::EndGame, 1},   // past it
-        {10, Type::Game, 2},       // back on normal road
+        {-5, Type::Game, 0},                                  // before the road
+        {25, Type::Game, 0},                                  // normal road: no report
+        {50, Type::Game, 0},                                  // the seam between two normal pieces
+        {100, Type::Game, 0},                                 // exactly at the end-game piece's start: no piece yet
+        {100.5f, Type::EndGame, 1}, {120, Type::EndGame, 1},  // still there: no second report
+        {130, Type::EndGame, 1},                              // at the road's end
+        {200, Type::EndGame, 1},                              // past it
+        {10, Type::Game, 2},                                  // back on normal road
     };
     for (const Step& s : steps) {
         runner->transform().SetPosition({3, 1, s.z});

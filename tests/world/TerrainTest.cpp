@@ -96,7 +96,8 @@ TEST(Terrain, ShippedRoadMeshesAreTheGeneratedOnes) {
         EXPECT_EQ(shipped->normals, built->normals) << shipped->resourceName();
         ASSERT_EQ(shipped->vertices.size(), built->vertices.size()) << shipped->resourceName();
         for (size_t i = 0; i < built->vertices.size(); ++i) {
-            EXPECT_NEAR(glm::distance(shipped->vertices[i], built->vertices[i]), 0, 1e-4) << shipped->resourceName() << " " << i;
+            EXPECT_NEAR(glm::distance(shipped->vertices[i], built->vertices[i]), 0, 1e-4)
+                << shipped->resourceName() << " " << i;
             EXPECT_NEAR(glm::distance(shipped->uv[i], built->uv[i]), 0, 1e-4) << shipped->resourceName() << " " << i;
         }
         ++checked;

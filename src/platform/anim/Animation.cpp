@@ -9,8 +9,8 @@
 
 namespace engine {
 
-ENGINE_ENUM(Animated::UpdateMode, {{"Normal", Animated::UpdateMode::Normal},
-                                   {"UnscaledTime", Animated::UpdateMode::UnscaledTime}});
+ENGINE_ENUM(Animated::UpdateMode,
+            {{"Normal", Animated::UpdateMode::Normal}, {"UnscaledTime", Animated::UpdateMode::UnscaledTime}});
 ENGINE_COMPONENT(Animation, "Animation") {
     t.Field("clip", &Animation::clip)
         .Field("clips", &Animation::clips)

@@ -35,9 +35,9 @@ private:
 // object. Playback advances in the animation phase of the frame.
 class Animation : public Component, public Animated {
 public:
-    AnimationClip* clip = nullptr;      // the default clip
-    std::vector<AnimationClip*> clips;  // every clip it can play (the default one is added if missing)
-    bool playAutomatically = true;      // play the default clip when enabled
+    AnimationClip* clip = nullptr;       // the default clip
+    std::vector<AnimationClip*> clips;   // every clip it can play (the default one is added if missing)
+    bool playAutomatically = true;       // play the default clip when enabled
     WrapMode wrapMode = WrapMode::Once;  // for clips that leave it to the player
     UpdateMode timeMode = UpdateMode::Normal;
 

@@ -38,7 +38,8 @@ void AnimationBindings::SetRoot(SceneObject* root) {
 int AnimationBindings::FindOrAdd(SceneObject* target, const AnimationTrack& track) {
     for (size_t i = 0; i < bindings_.size(); ++i) {
         const Binding& b = bindings_[i];
-        if (b.target.get() == target && b.property == track.property && b.index == track.index && b.shape == track.shape)
+        if (b.target.get() == target && b.property == track.property && b.index == track.index &&
+            b.shape == track.shape)
             return static_cast<int>(i);
     }
     Binding b;
@@ -73,7 +74,8 @@ const std::vector<int>& AnimationBindings::Bind(const AnimationClip& clip) {
 }
 
 void AnimationBindings::MakePose(Pose& pose) const {
-    if (pose.values.size() != static_cast<size_t>(channelCount_)) pose.values.assign(static_cast<size_t>(channelCount_), 0);
+    if (pose.values.size() != static_cast<size_t>(channelCount_))
+        pose.values.assign(static_cast<size_t>(channelCount_), 0);
     if (pose.written.size() != bindings_.size()) pose.written.assign(bindings_.size(), 0);
 }
 
@@ -105,7 +107,8 @@ void AnimationBindings::ReadCurrent(const Binding& b, float* out) const {
         case AnimatedProperty::MaterialColor: {
             Color c = Color::White();
             if (Renderer* r = b.renderer.get(); r && b.index >= 0 && b.index < std::max(1, r->materialCount())) {
-                const Material* m = r->materialCount() ? r->sharedMaterials_[static_cast<size_t>(b.index)].get() : nullptr;
+                const Material* m =
+                    r->materialCount() ? r->sharedMaterials_[static_cast<size_t>(b.index)].get() : nullptr;
                 c = m ? m->color : Material::Default()->color;
             }
             out[0] = c.r, out[1] = c.g, out[2] = c.b, out[3] = c.a;
@@ -226,7 +229,7 @@ void AnimationBindings::Apply(const Pose& pose) const {
             case AnimatedProperty::MaterialColor:
                 if (Renderer* r = b.renderer.get()) {
                     // The renderer's own instance, so the shared material keeps its colour.
-                    Material* m = b.index == 0 ? r->material()
+                    Material* m = b.index == 0                   ? r->material()
                                   : b.index < r->materialCount() ? r->materials()[static_cast<size_t>(b.index)]
                                                                  : nullptr;
                     if (m) m->color = Color(v[0], v[1], v[2], v[3]);

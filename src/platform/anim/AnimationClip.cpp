@@ -32,7 +32,9 @@ ENGINE_RECORD(AnimationTrack, "AnimationTrack") {
         .Field("w", &AnimationTrack::w);
 }
 ENGINE_RECORD(AnimationEvent, "AnimationEvent") {
-    t.Field("time", &AnimationEvent::time).Field("function", &AnimationEvent::function).Field("arg", &AnimationEvent::arg);
+    t.Field("time", &AnimationEvent::time)
+        .Field("function", &AnimationEvent::function)
+        .Field("arg", &AnimationEvent::arg);
 }
 ENGINE_ASSET(AnimationClip, "AnimationClip") {
     t.Field("name", &AnimationClip::stateName)
@@ -46,7 +48,8 @@ void AnimationClip::Prepare() {
     std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.time < b.time; });
     float last = 0;
     for (const AnimationTrack& track : tracks)
-        for (const AnimationCurve* c : {&track.x, &track.y, &track.z, &track.w}) last = std::max(last, c->LastKeyTime());
+        for (const AnimationCurve* c : {&track.x, &track.y, &track.z, &track.w})
+            last = std::max(last, c->LastKeyTime());
     for (const AnimationEvent& e : events) last = std::max(last, e.time);
     length_ = length > 0 ? length : last;
 }
@@ -72,8 +75,7 @@ float WrapClipTime(double time, float length, WrapMode mode) {
             if (t < 0) t += 2 * L;
             return static_cast<float>(t <= L ? t : 2 * L - t);
         }
-        default:
-            return static_cast<float>(std::clamp(time, 0.0, L));
+        default: return static_cast<float>(std::clamp(time, 0.0, L));
     }
 }
 

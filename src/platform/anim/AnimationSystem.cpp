@@ -34,7 +34,8 @@ void AnimationSystem::OnAnimate() {
     for (size_t i = 0; i < count; ++i) {
         Animated* a = items_[i];
         if (!a) continue;
-        a->Advance(a->updateMode() == Animated::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        a->Advance(a->updateMode() == Animated::UpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                                         : Time::deltaTime());
     }
     iterating_ = false;
     if (holes_) {

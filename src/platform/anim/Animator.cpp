@@ -154,16 +154,19 @@ int Animator::GetInteger(const std::string& name) const {
     const Param* p = FindParam(name, AnimatorParameterType::Int);
     return p ? p->i : 0;
 }
-bool Animator::HasParameter(const std::string& name) const { return controller && controller->FindParameter(name) >= 0; }
+bool Animator::HasParameter(const std::string& name) const {
+    return controller && controller->FindParameter(name) >= 0;
+}
 
 // ------------------------------------------------------------------ playing states
 
 int Animator::LayerOf(const std::string& state, int layer) const {
     if (!controller) return -1;
-    if (layer >= 0) return layer < static_cast<int>(controller->layers.size()) &&
-                                   controller->layers[static_cast<size_t>(layer)].FindState(state) >= 0
-                               ? layer
-                               : -1;
+    if (layer >= 0)
+        return layer < static_cast<int>(controller->layers.size()) &&
+                       controller->layers[static_cast<size_t>(layer)].FindState(state) >= 0
+                   ? layer
+                   : -1;
     for (size_t l = 0; l < controller->layers.size(); ++l)
         if (controller->layers[l].FindState(state) >= 0) return static_cast<int>(l);
     return -1;
@@ -397,7 +400,8 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const { retur
 AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const { return StateInfo(layer, true); }
 
 bool Animator::IsInTransition(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(layers_.size()) && layers_[static_cast<size_t>(layer)].next.state >= 0;
+    return layer >= 0 && layer < static_cast<int>(layers_.size()) &&
+           layers_[static_cast<size_t>(layer)].next.state >= 0;
 }
 
 float Animator::TransitionProgress(int layer) const {

@@ -81,13 +81,15 @@ bool AnimatorController::Prepare() {
         if (tr.target < 0) fail("transition from '" + from + "' to unknown state '" + tr.to + "'");
         for (AnimatorCondition& c : tr.conditions) {
             c.parameterIndex = FindParameter(c.parameter);
-            if (c.parameterIndex < 0) fail("transition from '" + from + "' tests unknown parameter '" + c.parameter + "'");
+            if (c.parameterIndex < 0)
+                fail("transition from '" + from + "' tests unknown parameter '" + c.parameter + "'");
         }
         if (!tr.hasExitTime && tr.conditions.empty())
             fail("transition from '" + from + "' to '" + tr.to + "' has neither conditions nor an exit time");
     };
     for (AnimatorLayer& layer : layers) {
-        layer.defaultIndex = layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : layer.FindState(layer.defaultState);
+        layer.defaultIndex =
+            layer.defaultState.empty() ? (layer.states.empty() ? -1 : 0) : layer.FindState(layer.defaultState);
         if (!layer.defaultState.empty() && layer.defaultIndex < 0)
             fail("layer '" + layer.name + "' has no default state '" + layer.defaultState + "'");
         for (AnimatorState& state : layer.states) {

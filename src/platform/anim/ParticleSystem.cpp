@@ -81,7 +81,8 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Reserve() {
     if (maxParticles < 0) maxParticles = 0;
-    if (particles_.capacity() < static_cast<size_t>(maxParticles)) particles_.reserve(static_cast<size_t>(maxParticles));
+    if (particles_.capacity() < static_cast<size_t>(maxParticles))
+        particles_.reserve(static_cast<size_t>(maxParticles));
 }
 
 void ParticleSystem::Restart() {
@@ -280,7 +281,8 @@ void ParticleSimulation::OnAnimate() {
     iterating_ = true;
     const size_t count = systems_.size();
     for (size_t i = 0; i < count; ++i)
-        if (ParticleSystem* ps = systems_[i]) ps->Simulate(ps->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        if (ParticleSystem* ps = systems_[i])
+            ps->Simulate(ps->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     iterating_ = false;
     if (holes_) {
         systems_.erase(std::remove(systems_.begin(), systems_.end(), nullptr), systems_.end());

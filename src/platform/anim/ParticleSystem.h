@@ -74,10 +74,10 @@ public:
 
     ParticleShape shape = ParticleShape::Cone;
     float radius = 1;
-    float angle = 25;            // cone half-angle, degrees
-    float radiusThickness = 1;   // 1: born anywhere inside; 0: only on the surface / rim
+    float angle = 25;           // cone half-angle, degrees
+    float radiusThickness = 1;  // 1: born anywhere inside; 0: only on the surface / rim
 
-    Gradient colorOverLifetime;      // no keys: the start colour throughout
+    Gradient colorOverLifetime;       // no keys: the start colour throughout
     AnimationCurve sizeOverLifetime;  // factor on the start size; no keys: 1
 
     // Starts a new cycle from the beginning (already playing or not); live particles go on.

@@ -25,11 +25,11 @@ struct AudioLayer {
     float decay = 0.05f;
     float sustain = 0.7f;  // level held between decay and release, 0..1
     float release = 0.08f;
-    float duty = 0.5f;        // square waves: share of the cycle that is high
-    float vibratoRate = 0;    // Hz
-    float vibratoDepth = 0;   // semitones
-    float lowpass = 0;        // cutoff in Hz; 0: none
-    uint32_t seed = 1;        // noise
+    float duty = 0.5f;       // square waves: share of the cycle that is high
+    float vibratoRate = 0;   // Hz
+    float vibratoDepth = 0;  // semitones
+    float lowpass = 0;       // cutoff in Hz; 0: none
+    uint32_t seed = 1;       // noise
 };
 
 // A sound made from a recipe in content, synthesized once when loaded (mono floats at the mixer rate):

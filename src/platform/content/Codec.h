@@ -28,7 +28,7 @@ class Scene;
 
 // Where a reference path is looked up: inside one template (relative to its root) or a whole scene.
 struct ReferenceScope {
-    SceneObject* root = nullptr;                 // template: paths are relative to this object
+    SceneObject* root = nullptr;                       // template: paths are relative to this object
     const std::vector<SceneObject*>* roots = nullptr;  // scene: the first segment names a root
     SceneObject* Resolve(const std::string& path) const;
     // The path of `object` inside this scope, or an empty string when it lies outside.
@@ -144,13 +144,12 @@ template <class T> bool WholeNumberAs(const json& j, T& out) {
     return true;
 }
 
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
+template <class T> struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : PlainCopy<T> {
     static void Read(const json& j, T& v, ReadContext& ctx) {
         if (!j.is_number()) ctx.Error(std::string("expected a whole number, found ") + JsonKind(j));
-        else if (!WholeNumberAs(j, v)) ctx.Error("expected a whole number from " +
-                                                 std::to_string(std::numeric_limits<T>::min()) + " to " +
-                                                 std::to_string(std::numeric_limits<T>::max()));
+        else if (!WholeNumberAs(j, v))
+            ctx.Error("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                      std::to_string(std::numeric_limits<T>::max()));
     }
     static void Write(const T& v, json& j, WriteContext&) { j = v; }
 };
@@ -349,6 +348,7 @@ template <class T> struct Codec<T*, std::enable_if_t<std::is_base_of_v<Asset, T>
 #include "platform/content/Asset.h"
 
 template <class T>
-void engine::Codec<T*, std::enable_if_t<std::is_base_of_v<engine::Asset, T>>>::Write(T* const& v, json& j, WriteContext&) {
+void engine::Codec<T*, std::enable_if_t<std::is_base_of_v<engine::Asset, T>>>::Write(T* const& v, json& j,
+                                                                                     WriteContext&) {
     j = v ? json(v->resourceName()) : json(nullptr);
 }

@@ -76,12 +76,12 @@ std::optional<Json> ParseJson(std::string_view text, const JsonParseOptions& opt
     using Event = nlohmann::json::parse_event_t;
     auto track = [&](int, Event event, Json& parsed) {
         switch (event) {
-        case Event::object_start: where.Open(false); break;
-        case Event::array_start: where.Open(true); break;
-        case Event::object_end:
-        case Event::array_end: where.Close(); break;
-        case Event::key: where.Key(parsed.template get<std::string>()); break;
-        case Event::value: where.ValueDone(); break;
+            case Event::object_start: where.Open(false); break;
+            case Event::array_start: where.Open(true); break;
+            case Event::object_end:
+            case Event::array_end: where.Close(); break;
+            case Event::key: where.Key(parsed.template get<std::string>()); break;
+            case Event::value: where.ValueDone(); break;
         }
         return true;
     };

@@ -44,9 +44,7 @@ const TypeInfo* Registry::Find(std::type_index type) {
     return it == ByType().end() ? nullptr : Complete(it->second);
 }
 
-const TypeInfo* Registry::OfObject(const Object& object) {
-    return Find(std::type_index(typeid(object)));
-}
+const TypeInfo* Registry::OfObject(const Object& object) { return Find(std::type_index(typeid(object))); }
 
 std::vector<const TypeInfo*> Registry::All() {
     std::vector<const TypeInfo*> out;

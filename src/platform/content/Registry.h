@@ -46,7 +46,7 @@ public:
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::function<std::unique_ptr<Component>()> makeComponent;  // components
-    std::function<std::unique_ptr<Asset>()> makeAsset;           // assets
+    std::function<std::unique_ptr<Asset>()> makeAsset;          // assets
     // Casts between the registered type and the base pointers the engine holds.
     std::function<void*(Object*)> fromObject;
     std::function<bool(const Object*)> isInstance;
@@ -65,8 +65,7 @@ template <class T> class TypeBuilder;
 // completed on first use, so the order of initialisation across files does not matter.
 class Registry {
 public:
-    template <class T>
-    static bool Add(const char* name, TypeKind kind, void (*build)(TypeBuilder<T>&));
+    template <class T> static bool Add(const char* name, TypeKind kind, void (*build)(TypeBuilder<T>&));
     static const TypeInfo* Find(const std::string& name);
     static const TypeInfo* Find(std::type_index type);
     template <class T> static const TypeInfo* Of() { return Find(std::type_index(typeid(T))); }
@@ -128,7 +127,9 @@ public:
         if (!base) return *this;
         for (const FieldInfo& bf : base->fields) {
             FieldInfo f = bf;  // base functions take B*; adjust the pointer
-            f.read = [r = bf.read](const json& j, void* o, ReadContext& ctx) { r(j, static_cast<B*>(static_cast<T*>(o)), ctx); };
+            f.read = [r = bf.read](const json& j, void* o, ReadContext& ctx) {
+                r(j, static_cast<B*>(static_cast<T*>(o)), ctx);
+            };
             f.write = [w = bf.write](const void* o, json& j, WriteContext& ctx) {
                 w(static_cast<const B*>(static_cast<const T*>(o)), j, ctx);
             };
@@ -152,9 +153,8 @@ public:
     }
     template <class A> TypeBuilder& Method(const char* name, void (T::*method)(A)) {
         using Arg = std::decay_t<A>;
-        info_.methods.push_back({name, [method](void* o, const MethodArg& a) {
-                                     (static_cast<T*>(o)->*method)(ArgAs<Arg>(a));
-                                 }});
+        info_.methods.push_back(
+            {name, [method](void* o, const MethodArg& a) { (static_cast<T*>(o)->*method)(ArgAs<Arg>(a)); }});
         return *this;
     }
 
@@ -162,8 +162,7 @@ private:
     TypeInfo& info_;
 };
 
-template <class T>
-bool Registry::Add(const char* name, TypeKind kind, void (*build)(TypeBuilder<T>&)) {
+template <class T> bool Registry::Add(const char* name, TypeKind kind, void (*build)(TypeBuilder<T>&)) {
     Pending p;
     p.info.name = name;
     p.info.kind = kind;
@@ -199,10 +198,10 @@ template <class E> bool RegisterEnum(std::vector<std::pair<std::string, E>> memb
 
 #define ENGINE_CAT_(a, b) a##b
 #define ENGINE_CAT(a, b) ENGINE_CAT_(a, b)
-#define ENGINE_REGISTER_(Type, Name, Kind, N)                                                         \
-    static void ENGINE_CAT(engine_register_fn_, N)(::engine::TypeBuilder<Type>&);                      \
-    [[maybe_unused]] static const bool ENGINE_CAT(engine_registered_, N) =                            \
-        ::engine::Registry::Add<Type>(Name, Kind, &ENGINE_CAT(engine_register_fn_, N));               \
+#define ENGINE_REGISTER_(Type, Name, Kind, N)                                           \
+    static void ENGINE_CAT(engine_register_fn_, N)(::engine::TypeBuilder<Type>&);       \
+    [[maybe_unused]] static const bool ENGINE_CAT(engine_registered_, N) =              \
+        ::engine::Registry::Add<Type>(Name, Kind, &ENGINE_CAT(engine_register_fn_, N)); \
     static void ENGINE_CAT(engine_register_fn_, N)([[maybe_unused]] ::engine::TypeBuilder<Type> & t)
 
 // ENGINE_COMPONENT(Gate, "Gate") { t.Field("value", &Gate::value).Method("Open", &Gate::Open); }

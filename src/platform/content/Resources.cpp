@@ -156,9 +156,9 @@ Asset* Resources::LoadTyped(const std::string& name, std::type_index type) {
     Asset* asset = LoadAny(name);
     if (!asset) return nullptr;
     const TypeInfo* wanted = Registry::Find(type);
-    const bool matches = type == std::type_index(typeid(Asset)) ||
-                         (wanted && wanted->isInstance ? wanted->isInstance(asset)
-                                                       : std::type_index(typeid(*asset)) == type);
+    const bool matches =
+        type == std::type_index(typeid(Asset)) ||
+        (wanted && wanted->isInstance ? wanted->isInstance(asset) : std::type_index(typeid(*asset)) == type);
     if (!matches) {
         const TypeInfo* actual = Registry::OfObject(*asset);
         Log::Err("Resource '", name, "' is a ", actual ? actual->name : std::string("Template"), ", not a ",
@@ -196,7 +196,8 @@ Asset* Resources::LoadSingleOf(std::type_index type) {
         Log::Err("No ", typeName, " asset in ", S().root);
         return nullptr;
     }
-    if (all.size() > 1) Log::Err(all.size(), " ", typeName, " assets in ", S().root, "; using ", all[0]->resourceName());
+    if (all.size() > 1)
+        Log::Err(all.size(), " ", typeName, " assets in ", S().root, "; using ", all[0]->resourceName());
     return all[0];
 }
 

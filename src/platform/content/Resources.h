@@ -15,9 +15,7 @@ public:
     static void SetRoot(const std::string& directory);
     static const std::string& Root();
 
-    template <class T> static T* Load(const std::string& name) {
-        return static_cast<T*>(LoadTyped(name, typeid(T)));
-    }
+    template <class T> static T* Load(const std::string& name) { return static_cast<T*>(LoadTyped(name, typeid(T))); }
     static Asset* LoadAny(const std::string& name);
     // Every asset of type T (or derived) in the Resources folder, in name order.
     template <class T> static std::vector<T*> LoadAll() {

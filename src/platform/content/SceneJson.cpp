@@ -1,11 +1,11 @@
 #include "platform/content/SceneJson.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/content/JsonParse.h"
 #include "platform/content/Registry.h"
@@ -373,7 +373,8 @@ ContentState& Content() {
 std::unique_ptr<SceneBuilder> JsonSceneLoader::Begin(const std::string& path) {
     json doc = ReadJsonFile(path);
     if (doc.is_null()) return nullptr;
-    if (!doc.is_object() || doc.value("type", "") != "Scene" || !doc.contains("objects") || !doc["objects"].is_array()) {
+    if (!doc.is_object() || doc.value("type", "") != "Scene" || !doc.contains("objects") ||
+        !doc["objects"].is_array()) {
         Log::Err(path, ": /: a scene file is {\"type\": \"Scene\", \"objects\": [...]}");
         return nullptr;
     }

@@ -5,7 +5,9 @@
 namespace engine {
 
 ENGINE_COMPONENT(SceneSwitch, "SceneSwitch") {
-    t.Field("buildIndex", &SceneSwitch::buildIndex).Field("delay", &SceneSwitch::delay).Field("async", &SceneSwitch::async);
+    t.Field("buildIndex", &SceneSwitch::buildIndex)
+        .Field("delay", &SceneSwitch::delay)
+        .Field("async", &SceneSwitch::async);
 }
 
 void SceneSwitch::OnStart() { StartRoutine(Run()); }

@@ -390,9 +390,7 @@ void Engine::OnReparented(SceneObject& object, Scene* targetScene) {
     componentRefScratch_.resize(first);
 }
 
-void Engine::LinkDetached(SceneObject& child, SceneObject& parent) {
-    child.transform_.AttachTo(&parent.transform_);
-}
+void Engine::LinkDetached(SceneObject& child, SceneObject& parent) { child.transform_.AttachTo(&parent.transform_); }
 
 // ---------------------------------------------------------------- destroying
 

@@ -67,13 +67,13 @@ public:
     size_t ObjectsAlive() const { return objectsAlive_; }
 
     // Lifecycle plumbing used by SceneObject, Component and the content layer.
-    void OnObjectActivated(SceneObject& object);    // effective activation of a subtree root
+    void OnObjectActivated(SceneObject& object);  // effective activation of a subtree root
     void OnObjectDeactivated(SceneObject& object);
     void OnComponentAdded(Component& component);
-    void RefreshComponent(Component& component);    // enable state changed
+    void RefreshComponent(Component& component);  // enable state changed
     void RequestDestroy(SceneObject* object, float delay);
     void RequestDestroy(Component* component, float delay);
-    void DestroyNow(SceneObject* object);           // immediate, with hooks
+    void DestroyNow(SceneObject* object);  // immediate, with hooks
     void AttachToWorld(SceneObject& root, Transform* parent, Scene* scene = nullptr);
     void OnReparented(SceneObject& object, Scene* targetScene);
     // Links two objects that are outside every scene (content building); no hooks run.
@@ -87,7 +87,8 @@ public:
     RoutineHandle StartRoutine(Component& host, Routine routine);
     void StopRoutine(RoutineHandle handle);
     void StopRoutinesOf(const Component& host);
-    void AddInvoke(Component& host, const Component::MethodKey& key, Component::MethodCall call, float delay, float rate);
+    void AddInvoke(Component& host, const Component::MethodKey& key, Component::MethodCall call, float delay,
+                   float rate);
     void CancelInvokes(const Component& host, const Component::MethodKey* key);
     bool HasInvokes(const Component& host, const Component::MethodKey* key) const;
     // Runs `child` under the host of `parent`, which awaits it; false when the parent need not suspend.

@@ -1,6 +1,6 @@
 #pragma once
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -15,13 +15,11 @@ namespace engine {
 // A multicast list of handlers. Invoke runs over the list as it was when the call began, so handlers may
 // add or remove handlers (themselves included) while it runs. Handlers bound to an engine object are
 // skipped once that object is destroyed.
-template <class... Args>
-class Event {
+template <class... Args> class Event {
 public:
     using Token = uint64_t;
 
-    template <class T>
-    void Add(T* target, void (T::*method)(Args...)) {
+    template <class T> void Add(T* target, void (T::*method)(Args...)) {
         Handler h;
         h.target = target;
         h.type = std::type_index(typeid(T));
@@ -31,8 +29,7 @@ public:
         Append(std::move(h));
     }
 
-    template <class T>
-    void Remove(T* target, void (T::*method)(Args...)) {
+    template <class T> void Remove(T* target, void (T::*method)(Args...)) {
         const auto key = KeyOf(method);
         const std::type_index type(typeid(T));
         RemoveWhere([&](const Handler& h) { return h.target == target && h.type == type && h.key == key; });

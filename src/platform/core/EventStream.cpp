@@ -8,8 +8,7 @@
 namespace engine {
 
 namespace {
-template <class T>
-void AppendNumber(std::string& out, T v) {
+template <class T> void AppendNumber(std::string& out, T v) {
     if (!std::isfinite(v)) {  // JSON has no NaN or infinity
         out += "null";
         return;

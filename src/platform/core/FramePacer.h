@@ -10,9 +10,9 @@ namespace engine {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
-    explicit FramePacer(double framesPerSecond,
-                        std::function<Clock::time_point()> now = [] { return Clock::now(); },
-                        std::function<void(Clock::time_point)> sleepUntil = DefaultSleep);
+    explicit FramePacer(
+        double framesPerSecond, std::function<Clock::time_point()> now = [] { return Clock::now(); },
+        std::function<void(Clock::time_point)> sleepUntil = DefaultSleep);
 
     void Wait();
     // 0 or less: Wait() returns at once.

@@ -33,8 +33,6 @@ uint32_t Layers::GetMask(std::initializer_list<const char*> names) {
     return mask;
 }
 
-void Layers::Reset() {
-    Names() = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"};
-}
+void Layers::Reset() { Names() = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI"}; }
 
 }  // namespace engine

@@ -55,8 +55,8 @@ glm::quat SlerpClamped(const glm::quat& a, const glm::quat& b, float t) {
 glm::quat LerpClamped(const glm::quat& a, const glm::quat& b, float t) {
     const glm::quat target = glm::dot(a, b) < 0 ? -b : b;
     const float k = Clamp01(t);
-    return glm::normalize(glm::quat(a.w + (target.w - a.w) * k, a.x + (target.x - a.x) * k,
-                                    a.y + (target.y - a.y) * k, a.z + (target.z - a.z) * k));
+    return glm::normalize(glm::quat(a.w + (target.w - a.w) * k, a.x + (target.x - a.x) * k, a.y + (target.y - a.y) * k,
+                                    a.z + (target.z - a.z) * k));
 }
 
 float AngleBetween(const glm::quat& a, const glm::quat& b) {

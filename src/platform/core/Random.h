@@ -12,7 +12,7 @@ public:
     explicit Rng(uint32_t seed = 1) { Seed(seed); }
     void Seed(uint32_t seed);
     uint32_t NextU32();
-    float Value();                        // [0, 1]
+    float Value();  // [0, 1]
     int Range(int minInclusive, int maxExclusive);
     float Range(float minInclusive, float maxInclusive);
     glm::vec2 InsideUnitCircle();

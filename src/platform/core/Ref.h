@@ -6,8 +6,7 @@
 namespace engine {
 
 // A weak handle: reads as null once its target has been destroyed.
-template <class T>
-class Ref {
+template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}

@@ -10,10 +10,10 @@ namespace engine {
 struct RoutineWait {
     enum class Kind { None, Seconds, RealSeconds, NextFrame, FixedStep, Until, EndOfFrame, Child };
     Kind kind = Kind::None;
-    double until = 0;          // Seconds / RealSeconds: resume when the clock reaches this
-    int64_t frame = 0;         // the frame in which the wait began; nothing resumes in that frame
+    double until = 0;   // Seconds / RealSeconds: resume when the clock reaches this
+    int64_t frame = 0;  // the frame in which the wait began; nothing resumes in that frame
     std::function<bool()> predicate;
-    uint64_t child = 0;        // Child: the routine being waited for
+    uint64_t child = 0;  // Child: the routine being waited for
 };
 
 // A timed routine: a C++20 coroutine started by Component::StartRoutine and resumed by the engine.
@@ -76,7 +76,7 @@ struct WaitAwaiter {
 WaitAwaiter Wait(float seconds);          // scaled time
 WaitAwaiter WaitRealtime(float seconds);  // unscaled time
 WaitAwaiter NextFrame();
-WaitAwaiter WaitFixed();                  // after the next physics step
+WaitAwaiter WaitFixed();  // after the next physics step
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
 WaitAwaiter WaitWhile(std::function<bool()> predicate);
 WaitAwaiter WaitEndOfFrame();

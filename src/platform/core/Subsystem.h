@@ -9,11 +9,11 @@ public:
     virtual ~Subsystem() = default;
     virtual void OnInput() {}
     virtual void OnFixedStepBegin() {}  // before the OnFixedUpdates of a fixed step
-    virtual void OnFixedStep() {}   // after every OnFixedUpdate of the step
+    virtual void OnFixedStep() {}       // after every OnFixedUpdate of the step
     virtual void OnPointer() {}
-    virtual void OnAnimate() {}     // after routines, before OnLateUpdate
+    virtual void OnAnimate() {}  // after routines, before OnLateUpdate
     virtual void OnRender() {}
-    virtual void OnEndFrame() {}    // after destroys
+    virtual void OnEndFrame() {}        // after destroys
     virtual void OnSceneUnloading() {}  // before the objects of non-persistent scenes are destroyed
 };
 

@@ -8,8 +8,8 @@ namespace engine {
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
-    int fingerId = -1;        // the finger's index: the lowest index free when it touched down
-    glm::vec2 position{0};    // pixels, bottom-left origin, y up
+    int fingerId = -1;           // the finger's index: the lowest index free when it touched down
+    glm::vec2 position{0};       // pixels, bottom-left origin, y up
     glm::vec2 deltaPosition{0};  // since the previous frame
     TouchPhase phase = TouchPhase::Stationary;
 };

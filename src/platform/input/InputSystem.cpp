@@ -94,7 +94,7 @@ InputSystem::Outcome InputSystem::HandleFinger(const InputEvent& e) {
     if (e.type == T::PointerDown && !slot) {
         auto free = std::find_if(fingers_.begin(), fingers_.end(), [](const FingerSlot& f) { return !f.active; });
         if (free == fingers_.end()) return Outcome::Done;  // more fingers than we track
-        if (free->changed()) return Outcome::Wait;        // lifted this frame: the index is free next frame
+        if (free->changed()) return Outcome::Wait;         // lifted this frame: the index is free next frame
         *free = FingerSlot{};
         free->active = free->down = true;
         free->device = e.device;

@@ -62,7 +62,7 @@ private:
         InputEvent::Device device = InputEvent::Device::Touch;
         int64_t id = 0;
         glm::vec2 position{0}, framePosition{0};  // now, and at the start of the frame
-        bool down = false, up = false;           // this frame
+        bool down = false, up = false;            // this frame
         bool changed() const { return down || up; }
     };
     enum class Outcome { Done, Wait };

@@ -6,9 +6,8 @@ namespace engine {
 
 ScriptedInput& ScriptedInput::Add(int64_t frame, const InputEvent& event) {
     Scheduled s{frame, event};
-    auto at = std::upper_bound(events_.begin(), events_.end(), s, [](const Scheduled& a, const Scheduled& b) {
-        return a.frame < b.frame;
-    });
+    auto at = std::upper_bound(events_.begin(), events_.end(), s,
+                               [](const Scheduled& a, const Scheduled& b) { return a.frame < b.frame; });
     events_.insert(at, s);
     return *this;
 }

@@ -54,7 +54,8 @@ glm::vec2 SdlInputSource::MouseToSurface(int x, int y) const {
         SDL_GetWindowSize(window_, &w, &h);
         if (w > 0 && h > 0) window = glm::vec2(w, h);
     }
-    return glm::vec2(static_cast<float>(x) * surface.x / window.x, (window.y - static_cast<float>(y)) * surface.y / window.y) -
+    return glm::vec2(static_cast<float>(x) * surface.x / window.x,
+                     (window.y - static_cast<float>(y)) * surface.y / window.y) -
            origin_;
 }
 
@@ -92,7 +93,7 @@ void SdlInputSource::Translate(const SDL_Event& event, std::vector<InputEvent>& 
         case SDL_FINGERUP:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
             e.device = InputEvent::Device::Touch;
-            e.type = event.type == SDL_FINGERDOWN   ? InputEvent::Type::PointerDown
+            e.type = event.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                      : event.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                   : InputEvent::Type::PointerMove;
             e.pointer = static_cast<int64_t>(event.tfinger.fingerId);
@@ -105,9 +106,7 @@ void SdlInputSource::Translate(const SDL_Event& event, std::vector<InputEvent>& 
             if (e.key == KeyCode::None) return;
             e.type = event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
             break;
-        case SDL_QUIT:
-            quitRequested_ = true;
-            [[fallthrough]];
+        case SDL_QUIT: quitRequested_ = true; [[fallthrough]];
         default:
             if (onOtherEvent) onOtherEvent(event);
             return;

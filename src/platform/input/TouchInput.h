@@ -6,8 +6,8 @@
 namespace engine {
 
 struct Finger {
-    int index = 0;                 // as Touch::fingerId
-    glm::vec2 screenPosition{0};   // pixels, bottom-left origin, y up
+    int index = 0;                // as Touch::fingerId
+    glm::vec2 screenPosition{0};  // pixels, bottom-left origin, y up
 };
 
 // Finger notifications, raised in the input phase of the frame after the frame's input state is set.

@@ -34,7 +34,9 @@ void Collider::OnTransformParentChanged() {
     }
 }
 
-ENGINE_COMPONENT(Collider, "Collider") { t.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center); }
+ENGINE_COMPONENT(Collider, "Collider") {
+    t.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+}
 ENGINE_COMPONENT(BoxCollider, "BoxCollider") { t.Base<Collider>().Field("size", &BoxCollider::size); }
 ENGINE_COMPONENT(SphereCollider, "SphereCollider") { t.Base<Collider>().Field("radius", &SphereCollider::radius); }
 ENGINE_COMPONENT(CapsuleCollider, "CapsuleCollider") {

@@ -50,8 +50,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         return Passes(static_cast<const btCollisionObject*>(proxy->m_clientObject), collector.mask, collector.triggers);
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const btVector3 normal =
-            normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (collector.Add(r.m_collisionObject, r.m_localShapeInfo, r.m_hitFraction * length,
                           from.lerp(to, r.m_hitFraction), normal)) {
             m_collisionObject = r.m_collisionObject;

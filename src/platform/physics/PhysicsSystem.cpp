@@ -57,8 +57,8 @@ bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                        std::span(&hit, 1), true) > 0;
 }
 
-bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                            uint32_t layerMask, QueryTriggers triggers) {
+bool PhysicsSystem::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, uint32_t layerMask,
+                            QueryTriggers triggers) {
     RaycastHit hit;
     return Raycast(origin, direction, hit, maxDistance, layerMask, triggers);
 }
@@ -124,7 +124,8 @@ template <class Query> std::vector<Collider*> AllOverlaps(Query&& query) {
 
 std::vector<Collider*> PhysicsSystem::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
                                                     QueryTriggers triggers) {
-    return AllOverlaps([&](std::span<Collider*> out) { return OverlapSphereNonAlloc(center, radius, out, layerMask, triggers); });
+    return AllOverlaps(
+        [&](std::span<Collider*> out) { return OverlapSphereNonAlloc(center, radius, out, layerMask, triggers); });
 }
 
 std::vector<Collider*> PhysicsSystem::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,

@@ -68,7 +68,8 @@ public:
                     QueryTriggers triggers = QueryTriggers::UseGlobal);
     int SphereCastNonAlloc(const glm::vec3& origin, float radius, const glm::vec3& direction,
                            std::span<RaycastHit> results, float maxDistance = kInfinity,
-                           uint32_t layerMask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::UseGlobal);
+                           uint32_t layerMask = kDefaultRaycastLayers,
+                           QueryTriggers triggers = QueryTriggers::UseGlobal);
     // Colliders overlapping the shape, in the order the world finds them; at most results.size() are written.
     int OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Collider*> results,
                               uint32_t layerMask = Layers::kAll, QueryTriggers triggers = QueryTriggers::UseGlobal);
@@ -79,7 +80,8 @@ public:
                            QueryTriggers triggers = QueryTriggers::UseGlobal);
     std::vector<Collider*> OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
                                       const glm::quat& orientation = glm::quat(1, 0, 0, 0),
-                                      uint32_t layerMask = Layers::kAll, QueryTriggers triggers = QueryTriggers::UseGlobal);
+                                      uint32_t layerMask = Layers::kAll,
+                                      QueryTriggers triggers = QueryTriggers::UseGlobal);
 
     // The first collider under a pointer ray on the layers of `eventMask`, triggers included (pointer
     // events reach trigger colliders too).

@@ -23,7 +23,8 @@ btTransform FrameOf(const Transform& t, glm::vec3* scale = nullptr) {
     for (int axis = 0; axis < 3; ++axis) {
         const glm::vec3 column(m[axis]);
         lengths[axis] = glm::length(column);
-        const glm::vec3 unit = lengths[axis] > 1e-12f ? column / lengths[axis] : glm::vec3(axis == 0, axis == 1, axis == 2);
+        const glm::vec3 unit =
+            lengths[axis] > 1e-12f ? column / lengths[axis] : glm::vec3(axis == 0, axis == 1, axis == 2);
         for (int row = 0; row < 3; ++row) basis[row][axis] = unit[row];
     }
     if (scale) *scale = lengths;
@@ -259,8 +260,7 @@ void World::TakePlacements() {
 Rigidbody* World::FindBodyFor(const Collider& c) const {
     for (const Transform* t = &c.transform(); t; t = t->parent()) {
         for (const auto& comp : t->gameObject().components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->state_ && rb->state_->registered)
-                return rb;
+            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->state_ && rb->state_->registered) return rb;
     }
     return nullptr;
 }
@@ -436,8 +436,8 @@ void World::ApplySettings(Rigidbody& rb, bool force) {
     const bool readd = force || rb.isKinematic != b.kinematic || mass != b.mass || layer != b.layer;
     if (readd) {
         RemoveFromWorld(rb);
-        const int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT |
-                                                        btCollisionObject::CF_STATIC_OBJECT);
+        const int flags =
+            body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
         if (rb.isKinematic) {
             body.setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
             body.setMassProps(0, btVector3(0, 0, 0));
@@ -684,7 +684,8 @@ void World::SetGravity(const glm::vec3& g) {
 }
 
 int World::ContactCount() const {
-    return static_cast<int>(std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.dead; }));
+    return static_cast<int>(
+        std::count_if(contacts_.begin(), contacts_.end(), [](const Contact& c) { return !c.dead; }));
 }
 
 }  // namespace engine::detail

@@ -23,7 +23,7 @@ inline glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z
 // Rigidbody of a body object; user index 2 is the attached body's slot + 1; user index 3 is the layer.
 enum ObjectFlag : int {
     kTrigger = 1,
-    kHasBody = 2,      // belongs to a Rigidbody, kinematic or dynamic
+    kHasBody = 2,  // belongs to a Rigidbody, kinematic or dynamic
     kDynamic = 4,
     kPlaceholder = 8,  // a body without solid colliders: simulated, but touches nothing
     kSwept = 16,       // moved far this step: its contacts along the way are looked for
@@ -43,11 +43,11 @@ struct ColliderState {
     int layer = 0;
     uint64_t version = 0;
     std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;  // static solids and all triggers have their own
-    btTransform local = btTransform::getIdentity();  // solid parts: placement in the body's object frame
+    std::unique_ptr<btCollisionObject> object;          // static solids and all triggers have their own
+    btTransform local = btTransform::getIdentity();     // solid parts: placement in the body's object frame
     btTransform previous = btTransform::getIdentity();  // own objects: placement at the previous step
-    bool placed = true;  // put there anew: the next step starts from where it is when that step begins
-    bool fresh = true;  // built since the last step
+    bool placed = true;           // put there anew: the next step starts from where it is when that step begins
+    bool fresh = true;            // built since the last step
     bool kinematicMover = false;  // moves with a kinematic body: swept when it goes far in a step
     float sweepSize = 0;
 };
@@ -59,8 +59,8 @@ struct BodyState {
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btSphereShape> placeholder;
-    std::vector<Collider*> parts;      // solid colliders; compound child i is parts[i]
-    std::vector<Collider*> followers;  // trigger colliders that move with it
+    std::vector<Collider*> parts;                       // solid colliders; compound child i is parts[i]
+    std::vector<Collider*> followers;                   // trigger colliders that move with it
     btTransform comLocal = btTransform::getIdentity();  // the Bullet body's frame in the object's frame
     btVector3 unitInertia{1, 1, 1};
     bool inWorld = false;
@@ -74,8 +74,8 @@ struct BodyState {
     glm::vec3 movePosition{0};
     glm::quat moveRotation{1, 0, 0, 0};
     btTransform previous = btTransform::getIdentity();  // the Bullet body's frame at the previous step
-    bool placed = true;  // as ColliderState::placed
-    btVector3 velocityBefore{0, 0, 0};  // at the start of the last step, before contacts were solved
+    bool placed = true;                                 // as ColliderState::placed
+    btVector3 velocityBefore{0, 0, 0};                  // at the start of the last step, before contacts were solved
     float sweepSize = 0;
 };
 
@@ -149,10 +149,9 @@ public:
     // Queries (PhysicsQueries.cpp).
     int Ray(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, uint32_t mask, bool triggers,
             std::span<RaycastHit> out, bool closestOnly);
-    int SphereSweep(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                    uint32_t mask, bool triggers, std::span<RaycastHit> out, bool closestOnly);
-    int Overlap(btCollisionShape& shape, const btTransform& at, uint32_t mask, bool triggers,
-                std::span<Collider*> out);
+    int SphereSweep(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance, uint32_t mask,
+                    bool triggers, std::span<RaycastHit> out, bool closestOnly);
+    int Overlap(btCollisionShape& shape, const btTransform& at, uint32_t mask, bool triggers, std::span<Collider*> out);
     // The collider behind a Bullet object (and compound child), or null for a placeholder.
     static Collider* ColliderOf(const btCollisionObject* object, int child);
     static bool InLayerMask(const Collider& c, uint32_t mask);

@@ -14,7 +14,7 @@ namespace engine {
 namespace detail {
 struct BodyState;
 class World;
-}
+}  // namespace detail
 
 // A simulated body. Dynamic bodies move under forces and write their placement back to the transform
 // after each step; kinematic bodies follow their transform (or MovePosition/MoveRotation) and push
@@ -26,7 +26,7 @@ public:
     ~Rigidbody() override;
 
     float mass = 1;
-    float drag = 0;            // linear damping per second
+    float drag = 0;  // linear damping per second
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;

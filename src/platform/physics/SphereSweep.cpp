@@ -52,8 +52,8 @@ btVector3 Corner(const btVector3& e, int bits) {
 }
 
 // The box in its own frame: inner half extents e, rounded by `round` (its margin plus the sphere's radius).
-bool SweepBoxLocal(const btVector3& p, const btVector3& d, const btVector3& e, float round, float& t,
-                   btVector3& point, btVector3& normal) {
+bool SweepBoxLocal(const btVector3& p, const btVector3& d, const btVector3& e, float round, float& t, btVector3& point,
+                   btVector3& normal) {
     float enter = 0, leave = 1;
     int axis = -1;
     for (int i = 0; i < 3; ++i) {
@@ -122,8 +122,7 @@ bool SweepSphereExact(float radius, const btVector3& from, const btVector3& to, 
     const btVector3 p = inverse * from, d = inverse * to - p;
     float t = 0;
     btVector3 localPoint, localNormal;
-    if (!SweepBoxLocal(p, d, box->getHalfExtentsWithoutMargin(), box->getMargin() + radius, t, localPoint,
-                       localNormal))
+    if (!SweepBoxLocal(p, d, box->getHalfExtentsWithoutMargin(), box->getMargin() + radius, t, localPoint, localNormal))
         return false;
     normal = frame.getBasis() * localNormal;
     point = frame * (localPoint + localNormal * box->getMargin());

@@ -126,7 +126,8 @@ float Font::LineHeight(float size, FontStyle style) {
 float Font::Kerning(uint32_t left, uint32_t right, float size, FontStyle style) {
     Face* f = FaceFor(style);
     if (!f) return 0;
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&f->info, static_cast<int>(left), static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&f->info, static_cast<int>(left), static_cast<int>(right))) *
            f->bakeScale * size / kBakeSize;
 }
 

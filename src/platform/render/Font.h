@@ -13,7 +13,7 @@ enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
 // One glyph's distance image in the interface atlas, measured at Font::kBakeSize pixels per em.
 struct Glyph {
-    bool inAtlas = false;    // false for blanks and characters the font lacks
+    bool inAtlas = false;  // false for blanks and characters the font lacks
     int atlasX = 0, atlasY = 0, width = 0, height = 0;
     float offsetX = 0, offsetY = 0;  // from the pen position to the image's lower-left corner, y up
     float advance = 0;

@@ -236,13 +236,17 @@ const GLDevice::State::GpuMesh& GLDevice::State::MeshFor(const Mesh& mesh) {
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, color)));
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
         for (GLuint a = 4; a <= 8; ++a) {
             glEnableVertexAttribArray(a);
@@ -256,13 +260,17 @@ const GLDevice::State::GpuMesh& GLDevice::State::MeshFor(const Mesh& mesh) {
         const glm::vec3& p = mesh.vertices[i];
         const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
         const glm::vec2 t = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0);
-        v = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {t.x, t.y}, i < mesh.colors.size() ? PackColor(mesh.colors[i]) : 0xFFFFFFFFu};
+        v = {{p.x, p.y, p.z},
+             {n.x, n.y, n.z},
+             {t.x, t.y},
+             i < mesh.colors.size() ? PackColor(mesh.colors[i]) : 0xFFFFFFFFu};
     }
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(MeshVertex)), scratch.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)), mesh.triangles.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch.size() * sizeof(MeshVertex)), scratch.data(),
                  GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)),
+                 mesh.triangles.data(), GL_STATIC_DRAW);
     gpu.version = mesh.version();
     return gpu;
 }
@@ -274,12 +282,13 @@ GLuint GLDevice::State::TextureFor(const Texture* texture) {
     if (!gpu.id) glGenTextures(1, &gpu.id);
     glBindTexture(GL_TEXTURE_2D, gpu.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->pixelWidth(), texture->pixelHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->pixelWidth(), texture->pixelHeight(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture->pixels().data());
     const bool linear = texture->filterMode == FilterMode::Bilinear;
     if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    texture->mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : (linear ? GL_LINEAR : GL_NEAREST));
+                    texture->mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
+                                     : (linear ? GL_LINEAR : GL_NEAREST));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = texture->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -335,15 +344,19 @@ GLDevice::GLDevice() : s_(std::make_unique<State>()) {
     glBindVertexArray(s.uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<void*>(offsetof(UIVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(UIVertex),
+                          reinterpret_cast<void*>(offsetof(UIVertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<void*>(offsetof(UIVertex, uv)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex), reinterpret_cast<void*>(offsetof(UIVertex, color)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex),
+                          reinterpret_cast<void*>(offsetof(UIVertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex), reinterpret_cast<void*>(offsetof(UIVertex, outlineColor)));
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UIVertex),
+                          reinterpret_cast<void*>(offsetof(UIVertex, outlineColor)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(UIVertex), reinterpret_cast<void*>(offsetof(UIVertex, outlineWidth)));
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(UIVertex),
+                          reinterpret_cast<void*>(offsetof(UIVertex, outlineWidth)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, s.uiIbo);
     glBindVertexArray(0);
 
@@ -459,7 +472,8 @@ void GLDevice::DrawSky(const CameraPass& pass) {
 
 void GLDevice::UploadInstances(const std::vector<DrawInstance>& instances) {
     glBindBuffer(GL_ARRAY_BUFFER, s_->instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)), instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(DrawInstance)), instances.data(),
+                 GL_STREAM_DRAW);
 }
 
 void GLDevice::DrawBatches(const CameraPass& pass, const DrawBatch* batches, size_t count, bool perObject) {
@@ -500,7 +514,8 @@ void GLDevice::DrawBatches(const CameraPass& pass, const DrawBatch* batches, siz
         auto bindInstances = [&](uint32_t first) {
             const uintptr_t base = static_cast<uintptr_t>(first) * sizeof(DrawInstance);
             for (GLuint a = 0; a < 5; ++a)
-                glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance), reinterpret_cast<void*>(base + a * sizeof(glm::vec4)));
+                glVertexAttribPointer(4 + a, 4, GL_FLOAT, GL_FALSE, sizeof(DrawInstance),
+                                      reinterpret_cast<void*>(base + a * sizeof(glm::vec4)));
         };
         if (perObject) {
             for (uint32_t i = 0; i < batch.instanceCount; ++i) {
@@ -509,7 +524,8 @@ void GLDevice::DrawBatches(const CameraPass& pass, const DrawBatch* batches, siz
             }
         } else {
             bindInstances(batch.firstInstance);
-            glDrawElementsInstanced(GL_TRIANGLES, sub.indexCount, GL_UNSIGNED_INT, indices, static_cast<GLsizei>(batch.instanceCount));
+            glDrawElementsInstanced(GL_TRIANGLES, sub.indexCount, GL_UNSIGNED_INT, indices,
+                                    static_cast<GLsizei>(batch.instanceCount));
         }
     }
     glDepthMask(GL_TRUE);
@@ -539,9 +555,10 @@ void GLDevice::DrawUI(const UIDrawList& list, const glm::mat4& viewProjection, b
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(s.uiVao);
     glBindBuffer(GL_ARRAY_BUFFER, s.uiVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UIVertex)), list.vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)), list.indices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UIVertex)),
+                 list.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.indices.size() * sizeof(uint32_t)),
+                 list.indices.data(), GL_STREAM_DRAW);
     GLuint current = 0;
     for (const UIDrawCommand& c : list.commands) {
         const GLuint program = c.texture ? s.uiProgram : s.uiAtlasProgram;
@@ -567,7 +584,8 @@ bool GLDevice::ReadPixels(int width, int height, std::vector<uint8_t>& rgba) {
     rgba.resize(raw.size());
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; y < height; ++y)
-        std::copy_n(raw.begin() + static_cast<long>(static_cast<size_t>(height - 1 - y) * row), row, rgba.begin() + static_cast<long>(static_cast<size_t>(y) * row));
+        std::copy_n(raw.begin() + static_cast<long>(static_cast<size_t>(height - 1 - y) * row), row,
+                    rgba.begin() + static_cast<long>(static_cast<size_t>(y) * row));
     return glGetError() == GL_NO_ERROR;
 }
 

@@ -16,7 +16,9 @@ ENGINE_ENUM(PrimitiveType, {{"None", PrimitiveType::None},
                             {"Quad", PrimitiveType::Quad},
                             {"Plane", PrimitiveType::Plane}});
 
-ENGINE_RECORD(SubMesh, "SubMesh") { t.Field("indexStart", &SubMesh::indexStart).Field("indexCount", &SubMesh::indexCount); }
+ENGINE_RECORD(SubMesh, "SubMesh") {
+    t.Field("indexStart", &SubMesh::indexStart).Field("indexCount", &SubMesh::indexCount);
+}
 
 ENGINE_RECORD(BlendShape, "BlendShape") {
     t.Field("name", &BlendShape::name)
@@ -94,7 +96,9 @@ void BuildRevolved(Mesh& m, const std::vector<glm::vec2>& profile, const std::ve
             const glm::vec3 p(dir.x * rx * profile[r].x, profile[r].y, dir.z * rz * profile[r].x);
             const glm::vec2 pn = profileNormals[r];
             const glm::vec3 n = glm::normalize(glm::vec3(dir.x * pn.x, pn.y, dir.z * pn.x));
-            b.Vertex(p, n, {static_cast<float>(s) / static_cast<float>(seg), static_cast<float>(r) / static_cast<float>(rows - 1)});
+            b.Vertex(p, n,
+                     {static_cast<float>(s) / static_cast<float>(seg),
+                      static_cast<float>(r) / static_cast<float>(rows - 1)});
         }
     }
     for (int r = 0; r + 1 < rows; ++r)
@@ -160,7 +164,8 @@ void BuildPlane(Mesh& m) {
     const float sx = m.size.x * 10, sz = m.size.z * 10;  // a unit plane is 10 x 10
     for (int z = 0; z <= cells; ++z)
         for (int x = 0; x <= cells; ++x) {
-            const glm::vec2 t(static_cast<float>(x) / static_cast<float>(cells), static_cast<float>(z) / static_cast<float>(cells));
+            const glm::vec2 t(static_cast<float>(x) / static_cast<float>(cells),
+                              static_cast<float>(z) / static_cast<float>(cells));
             b.Vertex({(t.x - 0.5f) * sx, 0, (t.y - 0.5f) * sz}, n, t);
         }
     for (int z = 0; z < cells; ++z)

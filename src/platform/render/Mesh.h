@@ -41,9 +41,9 @@ public:
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<glm::vec2> uv;
-    std::vector<Color> colors;         // empty: white
-    std::vector<uint32_t> triangles;   // three indices per triangle
-    std::vector<SubMesh> submeshes;    // empty: one over all triangles
+    std::vector<Color> colors;        // empty: white
+    std::vector<uint32_t> triangles;  // three indices per triangle
+    std::vector<SubMesh> submeshes;   // empty: one over all triangles
     std::vector<BlendShape> blendShapes;
 
     void OnLoaded() override;

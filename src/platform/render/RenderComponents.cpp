@@ -27,7 +27,9 @@ ENGINE_COMPONENT(MeshFilter, "MeshFilter") { t.Field("mesh", &MeshFilter::mesh_)
 ENGINE_COMPONENT(Renderer, "Renderer") { t.Field("materials", &Renderer::sharedMaterials_); }
 ENGINE_COMPONENT(MeshRenderer, "MeshRenderer") { t.Base<Renderer>(); }
 ENGINE_COMPONENT(SkinnedMeshRenderer, "SkinnedMeshRenderer") {
-    t.Base<Renderer>().Field("mesh", &SkinnedMeshRenderer::mesh_).Field("blendShapeWeights", &SkinnedMeshRenderer::blendShapeWeights);
+    t.Base<Renderer>()
+        .Field("mesh", &SkinnedMeshRenderer::mesh_)
+        .Field("blendShapeWeights", &SkinnedMeshRenderer::blendShapeWeights);
 }
 ENGINE_COMPONENT(Light, "Light") {
     t.Field("color", &Light::color)
@@ -128,21 +130,26 @@ void SkinnedMeshRenderer::SetSharedMesh(Mesh* mesh) { mesh_ = Borrow(mesh); }
 void SkinnedMeshRenderer::SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
 float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
-    return index >= 0 && index < static_cast<int>(blendShapeWeights.size()) ? blendShapeWeights[static_cast<size_t>(index)] : 0.0f;
+    return index >= 0 && index < static_cast<int>(blendShapeWeights.size())
+               ? blendShapeWeights[static_cast<size_t>(index)]
+               : 0.0f;
 }
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
     if (index < 0) return;
-    if (index >= static_cast<int>(blendShapeWeights.size())) blendShapeWeights.resize(static_cast<size_t>(index) + 1, 0.0f);
+    if (index >= static_cast<int>(blendShapeWeights.size()))
+        blendShapeWeights.resize(static_cast<size_t>(index) + 1, 0.0f);
     blendShapeWeights[static_cast<size_t>(index)] = weight;
 }
 
 Mesh* SkinnedMeshRenderer::DrawMesh() {
     Mesh* source = mesh_.get();
     if (!source) return nullptr;
-    const bool anyWeight = std::any_of(blendShapeWeights.begin(), blendShapeWeights.end(), [](float w) { return w != 0; });
+    const bool anyWeight =
+        std::any_of(blendShapeWeights.begin(), blendShapeWeights.end(), [](float w) { return w != 0; });
     if (!anyWeight || source->blendShapes.empty()) return source;
-    if (deformed_ && appliedSource_ == source && appliedVersion_ == source->version() && appliedWeights_ == blendShapeWeights)
+    if (deformed_ && appliedSource_ == source && appliedVersion_ == source->version() &&
+        appliedWeights_ == blendShapeWeights)
         return deformed_.get();
     if (!deformed_) deformed_ = std::make_shared<Mesh>();
     Mesh& d = *deformed_;
@@ -157,8 +164,10 @@ Mesh* SkinnedMeshRenderer::DrawMesh() {
         const float w = blendShapeWeights[s] / 100.0f;
         if (w == 0) continue;
         const BlendShape& shape = source->blendShapes[s];
-        for (size_t i = 0; i < d.vertices.size() && i < shape.deltaVertices.size(); ++i) d.vertices[i] += shape.deltaVertices[i] * w;
-        for (size_t i = 0; i < d.normals.size() && i < shape.deltaNormals.size(); ++i) d.normals[i] += shape.deltaNormals[i] * w;
+        for (size_t i = 0; i < d.vertices.size() && i < shape.deltaVertices.size(); ++i)
+            d.vertices[i] += shape.deltaVertices[i] * w;
+        for (size_t i = 0; i < d.normals.size() && i < shape.deltaNormals.size(); ++i)
+            d.normals[i] += shape.deltaNormals[i] * w;
     }
     if (shapes > 0)
         for (glm::vec3& n : d.normals)

@@ -53,7 +53,7 @@ struct CameraPass {
 // shader: a band of `outlineWidth` (distance-field units, 0.5 is the edge) outside the shape.
 struct UIVertex {
     glm::vec3 position{0};
-    glm::vec4 uv{0};  // u, v, mode (0 image, 1 atlas), distance-field units per canvas unit (atlas)
+    glm::vec4 uv{0};               // u, v, mode (0 image, 1 atlas), distance-field units per canvas unit (atlas)
     uint32_t color = 0xFFFFFFFFu;  // RGBA8, red in the low byte
     uint32_t outlineColor = 0;
     float outlineWidth = 0;

@@ -102,7 +102,8 @@ void RenderSystem::Render() {
     if (overlay_) {
         ui_.Clear();
         overlay_->CollectOverlay(ui_);
-        const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+        const glm::mat4 pixels =
+            glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
         DrawUI(ui_, pixels, false);
     }
     device_->EndFrame();
@@ -142,7 +143,9 @@ void RenderSystem::RenderCamera(const Camera& camera) {
     device_->BeginCamera(pass);
     Collect(camera, pass);
     Flatten();
-    const size_t opaque = batches_.size() - static_cast<size_t>(std::count_if(batches_.begin(), batches_.end(), [](const DrawBatch& b) { return b.transparent; }));
+    const size_t opaque =
+        batches_.size() - static_cast<size_t>(std::count_if(batches_.begin(), batches_.end(),
+                                                            [](const DrawBatch& b) { return b.transparent; }));
     device_->UploadInstances(instances_);
     auto countCalls = [&](size_t from, size_t to) {
         int calls = 0;
@@ -179,7 +182,8 @@ void RenderSystem::DrawUI(const UIDrawList& list, const glm::mat4& viewProjectio
 class RenderSystem::Queue : public DrawQueue {
 public:
     explicit Queue(RenderSystem& system) : system_(system) {}
-    void Add(const Mesh& mesh, int submesh, const Material& material, const glm::mat4& world, const Color& color) override {
+    void Add(const Mesh& mesh, int submesh, const Material& material, const glm::mat4& world,
+             const Color& color) override {
         system_.Add(mesh, submesh, material, world, color);
     }
 
@@ -201,10 +205,12 @@ void RenderSystem::Collect(const Camera& camera, const CameraPass& pass) {
         if (mask & (1u << renderer->gameObject().layer())) renderer->Submit(camera, queue);
 }
 
-void RenderSystem::Add(const Mesh& mesh, int submesh, const Material& material, const glm::mat4& m, const Color& color) {
+void RenderSystem::Add(const Mesh& mesh, int submesh, const Material& material, const glm::mat4& m,
+                       const Color& color) {
     if (mesh.triangles.empty()) return;
     const glm::vec3 centre = glm::vec3(m * glm::vec4(mesh.bounds().center, 1));
-    const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    const float scale =
+        std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
     const float radius = glm::length(mesh.bounds().extents) * scale;
     for (const glm::vec4& p : frustum_)
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {

@@ -13,11 +13,11 @@ class Renderer;
 
 struct RenderStats {
     int cameras = 0;
-    int drawCalls = 0;       // every call the device is asked to make (meshes, sky, interface)
+    int drawCalls = 0;  // every call the device is asked to make (meshes, sky, interface)
     int meshDrawCalls = 0;
     int uiDrawCalls = 0;
-    int instances = 0;       // mesh copies drawn
-    int culled = 0;          // renderers left out by the frustum
+    int instances = 0;  // mesh copies drawn
+    int culled = 0;     // renderers left out by the frustum
 };
 
 // What the interface layer draws inside each frame; the render system calls it (the interface module

@@ -16,7 +16,8 @@ class DrawQueue {
 public:
     virtual ~DrawQueue() = default;
     // One copy of a sub-mesh with a material; `color` replaces the material's colour for this copy.
-    virtual void Add(const Mesh& mesh, int submesh, const Material& material, const glm::mat4& world, const Color& color) = 0;
+    virtual void Add(const Mesh& mesh, int submesh, const Material& material, const glm::mat4& world,
+                     const Color& color) = 0;
 };
 
 // Base of everything that draws a mesh with materials. Material i draws sub-mesh i.

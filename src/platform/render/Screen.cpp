@@ -11,7 +11,8 @@ Rect Screen::safeArea() {
     // A safe area set for another screen size is kept inside this one.
     const float x = std::clamp(safeArea_.x, 0.0f, full.width);
     const float y = std::clamp(safeArea_.y, 0.0f, full.height);
-    return Rect(x, y, std::clamp(safeArea_.width, 0.0f, full.width - x), std::clamp(safeArea_.height, 0.0f, full.height - y));
+    return Rect(x, y, std::clamp(safeArea_.width, 0.0f, full.width - x),
+                std::clamp(safeArea_.height, 0.0f, full.height - y));
 }
 
 void Screen::SetSize(int width, int height) {

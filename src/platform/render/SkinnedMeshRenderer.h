@@ -19,7 +19,7 @@ public:
 
     Mesh* DrawMesh() override;
 
-    std::shared_ptr<Mesh> mesh_;            // content field "mesh"
+    std::shared_ptr<Mesh> mesh_;           // content field "mesh"
     std::vector<float> blendShapeWeights;  // content field
 
 private:

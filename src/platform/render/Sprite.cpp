@@ -141,7 +141,8 @@ void Sprite::Bake() {
                 static_cast<uint8_t>(std::lround(v * 255.0f));
         }
     UIAtlas::Get().Write(x, y, full, full, values.data());
-    atlasRect_ = Rect(static_cast<float>(x + Sprite::kSpread), static_cast<float>(y + Sprite::kSpread), static_cast<float>(res), static_cast<float>(res));
+    atlasRect_ = Rect(static_cast<float>(x + Sprite::kSpread), static_cast<float>(y + Sprite::kSpread),
+                      static_cast<float>(res), static_cast<float>(res));
 }
 
 glm::vec4 Sprite::uvRect() {
@@ -159,7 +160,8 @@ glm::vec4 Sprite::uvRect() {
     if (!texture || texture->pixelWidth() == 0) return {0, 0, 1, 1};
     if (textureRect.width <= 0 || textureRect.height <= 0) return {0, 0, 1, 1};
     const float w = static_cast<float>(texture->pixelWidth()), h = static_cast<float>(texture->pixelHeight());
-    return {textureRect.x / w, textureRect.y / h, (textureRect.x + textureRect.width) / w, (textureRect.y + textureRect.height) / h};
+    return {textureRect.x / w, textureRect.y / h, (textureRect.x + textureRect.width) / w,
+            (textureRect.y + textureRect.height) / h};
 }
 
 Sprite* Sprite::Builtin(SpriteShape shape) {

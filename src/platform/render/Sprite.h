@@ -10,7 +10,21 @@
 namespace engine {
 
 // Shapes drawn as distance fields in the interface atlas: crisp at any size and tintable.
-enum class SpriteShape { None, Square, RoundedRect, Circle, Ring, Triangle, Diamond, Star, Heart, Plus, Cross, Check, Arrow };
+enum class SpriteShape {
+    None,
+    Square,
+    RoundedRect,
+    Circle,
+    Ring,
+    Triangle,
+    Diamond,
+    Star,
+    Heart,
+    Plus,
+    Cross,
+    Check,
+    Arrow
+};
 
 // A picture for interface images: a procedural shape, or a part of a texture (a PNG).
 class Sprite : public Asset {
@@ -19,8 +33,8 @@ public:
     int resolution = 64;        // pixels across a shape
     float cornerRadius = 0.4f;  // rounded rectangles: radius as a fraction of half the size
     std::shared_ptr<Texture> texture;
-    Rect textureRect;           // pixels of `texture`; empty: all of it
-    glm::vec4 border{0};        // slicing borders in pixels: left, bottom, right, top
+    Rect textureRect;     // pixels of `texture`; empty: all of it
+    glm::vec4 border{0};  // slicing borders in pixels: left, bottom, right, top
     float pixelsPerUnit = 100;
     Color color = Color::White();  // the picture's own colour, multiplied with the image's (a greyed-out variant)
 

@@ -45,7 +45,8 @@ std::string ResolveContentPath(const std::string& file) {
     if (p.is_absolute()) return {};
     for (const auto& part : p)
         if (part == "..") return {};
-    const std::string base = !ContentRoot().empty() ? ContentRoot() : fs::path(Resources::Root()).parent_path().string();
+    const std::string base =
+        !ContentRoot().empty() ? ContentRoot() : fs::path(Resources::Root()).parent_path().string();
     return (fs::path(base) / p).string();
 }
 }  // namespace
@@ -57,7 +58,8 @@ Texture::~Texture() {
 void Texture::OnLoaded() {
     if (!file.empty()) {
         const std::string path = ResolveContentPath(file);
-        if (path.empty()) Log::Err("Texture '", resourceName(), "': file '", file, "' must lie inside the content folder");
+        if (path.empty())
+            Log::Err("Texture '", resourceName(), "': file '", file, "' must lie inside the content folder");
         else if (LoadPng(path)) return;
         pattern = TexturePattern::Checker;  // a loud stand-in
         colorA = Color(1, 0, 1);
@@ -93,9 +95,14 @@ void Texture::Generate() {
                 case TexturePattern::None:
                 case TexturePattern::Solid: t = 0; break;
                 case TexturePattern::Checker:
-                    t = ((static_cast<int>(u * static_cast<float>(n)) + static_cast<int>(v * static_cast<float>(n))) & 1) ? 1.0f : 0.0f;
+                    t = ((static_cast<int>(u * static_cast<float>(n)) + static_cast<int>(v * static_cast<float>(n))) &
+                         1)
+                            ? 1.0f
+                            : 0.0f;
                     break;
-                case TexturePattern::Stripes: t = (static_cast<int>(v * static_cast<float>(n)) & 1) ? 1.0f : 0.0f; break;
+                case TexturePattern::Stripes:
+                    t = (static_cast<int>(v * static_cast<float>(n)) & 1) ? 1.0f : 0.0f;
+                    break;
                 case TexturePattern::VerticalGradient: t = v; break;
                 case TexturePattern::RadialGradient: {
                     const float d = std::min(1.0f, 2.0f * std::hypot(u - 0.5f, v - 0.5f));
@@ -131,7 +138,8 @@ Color Texture::GetPixel(int x, int y) const {
     if (pixels_.empty()) return Color::Clear();
     x = std::clamp(x, 0, pixelWidth_ - 1);
     y = std::clamp(y, 0, pixelHeight_ - 1);
-    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(pixelWidth_) + static_cast<size_t>(x)) * 4];
+    const uint8_t* p =
+        &pixels_[(static_cast<size_t>(y) * static_cast<size_t>(pixelWidth_) + static_cast<size_t>(x)) * 4];
     return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
 }
 

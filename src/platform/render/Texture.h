@@ -39,7 +39,8 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     uint64_t version() const { return version_; }
 
-    static std::shared_ptr<Texture> CreatePattern(TexturePattern pattern, int w, int h, Color a, Color b, int cells = 8);
+    static std::shared_ptr<Texture> CreatePattern(TexturePattern pattern, int w, int h, Color a, Color b,
+                                                  int cells = 8);
     static inline void (*releaseHook)(uint64_t id) = nullptr;
 
 private:

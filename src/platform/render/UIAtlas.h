@@ -15,7 +15,9 @@ public:
     // Finds room for a w x h image; the atlas grows when it is full. False when it cannot grow further.
     bool Allocate(int w, int h, int& x, int& y);
     void Write(int x, int y, int w, int h, const uint8_t* values);
-    glm::vec2 ToUV(float px, float py) const { return {px / static_cast<float>(width_), py / static_cast<float>(height_)}; }
+    glm::vec2 ToUV(float px, float py) const {
+        return {px / static_cast<float>(width_), py / static_cast<float>(height_)};
+    }
 
     int width() const { return width_; }
     int height() const { return height_; }

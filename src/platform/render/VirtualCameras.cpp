@@ -83,7 +83,8 @@ const CameraState& VirtualCamera::UpdateState(float dt, bool reset) {
     const bool snap = reset || !hasState_;
     glm::vec3 desired = own.position();
     if (Transform* target = follow.get())
-        desired = target->position() + (binding == FollowBinding::World ? followOffset : target->rotation() * followOffset);
+        desired =
+            target->position() + (binding == FollowBinding::World ? followOffset : target->rotation() * followOffset);
     if (snap) base_.position = desired;
     else
         for (int axis = 0; axis < 3; ++axis)

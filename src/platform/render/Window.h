@@ -14,7 +14,7 @@ struct WindowOptions {
     bool resizable = true;
     bool fitToDisplay = true;  // shrink a window taller than the display, keeping its shape
     bool vsync = true;
-    int msaa = 0;              // samples; 0 for none
+    int msaa = 0;  // samples; 0 for none
     // The game's picture keeps a width / height between these inside any window, with black bars beside or
     // above it (0: fill the window).
     float minAspect = 0, maxAspect = 0;

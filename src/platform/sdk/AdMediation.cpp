@@ -17,20 +17,13 @@ int Slot(AdFormat format) { return static_cast<int>(format); }
 
 std::string ErrorText(AdErrorCode code) {
     switch (code) {
-        case AdErrorCode::NoFill:
-            return "no fill";
-        case AdErrorCode::NetworkTimeout:
-            return "network timeout";
-        case AdErrorCode::NotInitialized:
-            return "the SDK is not initialised";
-        case AdErrorCode::InvalidAdUnit:
-            return "no ad unit id";
-        case AdErrorCode::NotReady:
-            return "no ad is ready";
-        case AdErrorCode::AlreadyShowing:
-            return "another ad is on screen";
-        case AdErrorCode::DisplayFailed:
-            return "the ad could not be displayed";
+        case AdErrorCode::NoFill: return "no fill";
+        case AdErrorCode::NetworkTimeout: return "network timeout";
+        case AdErrorCode::NotInitialized: return "the SDK is not initialised";
+        case AdErrorCode::InvalidAdUnit: return "no ad unit id";
+        case AdErrorCode::NotReady: return "no ad is ready";
+        case AdErrorCode::AlreadyShowing: return "another ad is on screen";
+        case AdErrorCode::DisplayFailed: return "the ad could not be displayed";
     }
     return "error";
 }
@@ -38,12 +31,9 @@ AdError MakeError(AdErrorCode code) { return {code, ErrorText(code)}; }
 
 const char* FormatWord(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner:
-            return "banner";
-        case AdFormat::Interstitial:
-            return "interstitial";
-        case AdFormat::Rewarded:
-            return "rewarded";
+        case AdFormat::Banner: return "banner";
+        case AdFormat::Interstitial: return "interstitial";
+        case AdFormat::Rewarded: return "rewarded";
     }
     return "ad";
 }
@@ -60,12 +50,9 @@ public:
 
 const char* AdFormatLabel(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner:
-            return "BANNER";
-        case AdFormat::Interstitial:
-            return "INTER";
-        case AdFormat::Rewarded:
-            return "REWARDED";
+        case AdFormat::Banner: return "BANNER";
+        case AdFormat::Interstitial: return "INTER";
+        case AdFormat::Rewarded: return "REWARDED";
     }
     return "BANNER";
 }
@@ -134,24 +121,18 @@ void AdMediation::FailNextDisplays(AdFormat format, int count) { failDisplays_[S
 
 AdMediation::FormatEvents& AdMediation::EventsOf(AdFormat format) {
     switch (format) {
-        case AdFormat::Banner:
-            return banner;
-        case AdFormat::Interstitial:
-            return interstitial;
-        case AdFormat::Rewarded:
-            return rewarded;
+        case AdFormat::Banner: return banner;
+        case AdFormat::Interstitial: return interstitial;
+        case AdFormat::Rewarded: return rewarded;
     }
     return banner;
 }
 
 const AdFormatSimulation& AdMediation::SimOf(AdFormat format) const {
     switch (format) {
-        case AdFormat::Banner:
-            return simulation_.banner;
-        case AdFormat::Interstitial:
-            return simulation_.interstitial;
-        case AdFormat::Rewarded:
-            return simulation_.rewarded;
+        case AdFormat::Banner: return simulation_.banner;
+        case AdFormat::Interstitial: return simulation_.interstitial;
+        case AdFormat::Rewarded: return simulation_.rewarded;
     }
     return simulation_.banner;
 }
@@ -465,13 +446,10 @@ void AdMediation::TickShowing(float seconds, std::vector<std::function<void()>>&
     if (!s.overlay) {
         if (policy_.choice == AdViewerChoice::CloseEarly)
             close = close || s.elapsed + kEpsilon >= std::min<double>(policy_.closeAfterSeconds, s.duration);
-        else
-            close = close || watchedToEnd;
+        else close = close || watchedToEnd;
     }
-    if (close)
-        CloseShowing(due);
-    else if (s.overlay)
-        view_->UpdateFullScreen(*this);
+    if (close) CloseShowing(due);
+    else if (s.overlay) view_->UpdateFullScreen(*this);
 }
 
 // ---------------------------------------------------------------- the frame

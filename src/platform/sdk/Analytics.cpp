@@ -66,12 +66,9 @@ void Analytics::LogEvent(const std::string& name, const AnalyticsParams& params)
 
 const char* Analytics::StatusName(ProgressionStatus status) {
     switch (status) {
-        case ProgressionStatus::Start:
-            return "start";
-        case ProgressionStatus::Complete:
-            return "complete";
-        case ProgressionStatus::Fail:
-            return "fail";
+        case ProgressionStatus::Start: return "start";
+        case ProgressionStatus::Complete: return "complete";
+        case ProgressionStatus::Fail: return "fail";
     }
     return "start";
 }

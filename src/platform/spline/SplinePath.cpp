@@ -63,9 +63,7 @@ glm::vec3 SplinePath::LocalAt(float distance, glm::vec3* direction) {
     return a.local + (b.local - a.local) * f;
 }
 
-glm::vec3 SplinePath::PositionAt(float distance) {
-    return transform().TransformPoint(LocalAt(distance, nullptr));
-}
+glm::vec3 SplinePath::PositionAt(float distance) { return transform().TransformPoint(LocalAt(distance, nullptr)); }
 
 glm::vec3 SplinePath::DirectionAt(float distance) {
     glm::vec3 direction;

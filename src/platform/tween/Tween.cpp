@@ -120,8 +120,8 @@ TweenHandle Tween::Path(Transform& target, const std::vector<glm::vec3>& points,
     return TweenHandle(MakePath(target, points, duration, type, resolution, false));
 }
 
-TweenHandle Tween::LocalPath(Transform& target, const std::vector<glm::vec3>& points, float duration,
-                             PathType type, int resolution) {
+TweenHandle Tween::LocalPath(Transform& target, const std::vector<glm::vec3>& points, float duration, PathType type,
+                             int resolution) {
     return TweenHandle(MakePath(target, points, duration, type, resolution, true));
 }
 
@@ -134,8 +134,7 @@ TweenHandle Tween::Float(float from, float to, float duration, std::function<voi
     return TweenHandle(core);
 }
 
-TweenHandle Tween::FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to,
-                           float duration) {
+TweenHandle Tween::FloatTo(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {
     TweenCore& core = Make(TweenKind::Float, duration);
     core.getFloat = std::move(getter);
     core.setFloat = std::move(setter);
@@ -152,8 +151,8 @@ TweenHandle Tween::VectorTo(std::function<glm::vec3()> getter, std::function<voi
     return TweenHandle(core);
 }
 
-TweenHandle Tween::ColorTo(std::function<Color()> getter, std::function<void(const Color&)> setter,
-                           const Color& to, float duration) {
+TweenHandle Tween::ColorTo(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& to,
+                           float duration) {
     TweenCore& core = Make(TweenKind::Color, duration);
     core.getColor = std::move(getter);
     core.setColor = std::move(setter);

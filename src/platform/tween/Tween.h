@@ -76,8 +76,8 @@ public:
                                float duration);
     static TweenHandle VectorTo(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                                 const glm::vec3& to, float duration);
-    static TweenHandle ColorTo(std::function<Color()> getter, std::function<void(const Color&)> setter,
-                               const Color& to, float duration);
+    static TweenHandle ColorTo(std::function<Color()> getter, std::function<void(const Color&)> setter, const Color& to,
+                               float duration);
 
     static SequenceHandle NewSequence();
 

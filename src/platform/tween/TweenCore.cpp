@@ -170,10 +170,8 @@ void TweenCore::Rewind() {
         return;
     }
     if (started) {
-        if (kind == TweenKind::Sequence)
-            RewindChildren();
-        else
-            ApplyValue(0);
+        if (kind == TweenKind::Sequence) RewindChildren();
+        else ApplyValue(0);
     }
     position = 0;
     loopsDone = 0;
@@ -231,8 +229,7 @@ glm::vec4 TweenCore::Read() const {
     switch (kind) {
         case TweenKind::Position:
         case TweenKind::Jump:
-        case TweenKind::Path:
-            return glm::vec4(local ? transform->localPosition() : transform->position(), 0);
+        case TweenKind::Path: return glm::vec4(local ? transform->localPosition() : transform->position(), 0);
         case TweenKind::Scale:
         case TweenKind::Punch: return glm::vec4(transform->localScale(), 0);
         case TweenKind::Vector: return getVector ? glm::vec4(getVector(), 0) : from;
@@ -249,10 +246,8 @@ void TweenCore::Write(const glm::vec4& v) {
         case TweenKind::Position:
         case TweenKind::Jump:
         case TweenKind::Path:
-            if (local)
-                transform->SetLocalPosition(glm::vec3(v));
-            else
-                transform->SetPosition(glm::vec3(v));
+            if (local) transform->SetLocalPosition(glm::vec3(v));
+            else transform->SetPosition(glm::vec3(v));
             break;
         case TweenKind::Scale:
         case TweenKind::Punch: transform->SetLocalScale(glm::vec3(v)); break;
@@ -296,15 +291,11 @@ void TweenCore::ApplyValue(float u) {
     switch (kind) {
         case TweenKind::Rotation: {
             const glm::quat q = e <= 0 ? qFrom : e >= 1 ? qTo : glm::normalize(glm::slerp(qFrom, qTo, e));
-            if (local)
-                transform->SetLocalRotation(q);
-            else
-                transform->SetRotation(q);
+            if (local) transform->SetLocalRotation(q);
+            else transform->SetRotation(q);
             return;
         }
-        case TweenKind::Punch:
-            Write(from + to * PunchOffset(e, vibrato, elasticity));
-            return;
+        case TweenKind::Punch: Write(from + to * PunchOffset(e, vibrato, elasticity)); return;
         case TweenKind::Jump: {
             glm::vec4 p = Mix(from, to, e);
             p.y += jumpPower * JumpArc(u, jumps);  // hops keep even timing whatever the ease
@@ -357,8 +348,8 @@ glm::vec3 TweenCore::PathPoint(float t) const {
     } else {
         const float d = t * total;
         const auto it = std::upper_bound(pathLengths.begin(), pathLengths.end(), d);
-        const int k = std::clamp(static_cast<int>(it - pathLengths.begin()) - 1, 0,
-                                 static_cast<int>(pathLengths.size()) - 2);
+        const int k =
+            std::clamp(static_cast<int>(it - pathLengths.begin()) - 1, 0, static_cast<int>(pathLengths.size()) - 2);
         const float span = pathLengths[k + 1] - pathLengths[k];
         const float f = span > 0 ? (d - pathLengths[k]) / span : 0;
         along = (static_cast<float>(k) + f) / static_cast<float>(resolution);
@@ -396,8 +387,8 @@ void TweenCore::AddChild(double start, TweenCore& child) {
     Entry entry;
     entry.start = start;
     entry.child = &child;
-    const auto at = std::upper_bound(entries.begin(), entries.end(), start,
-                                     [](double s, const Entry& e) { return s < e.start; });
+    const auto at =
+        std::upper_bound(entries.begin(), entries.end(), start, [](double s, const Entry& e) { return s < e.start; });
     entries.insert(at, std::move(entry));
     duration = std::max(duration, start + child.TotalLength());
     lastStart = start;
@@ -407,8 +398,8 @@ void TweenCore::AddCallback(double start, std::function<void()> fn) {
     Entry entry;
     entry.start = start;
     entry.callback = std::move(fn);
-    const auto at = std::upper_bound(entries.begin(), entries.end(), start,
-                                     [](double s, const Entry& e) { return s < e.start; });
+    const auto at =
+        std::upper_bound(entries.begin(), entries.end(), start, [](double s, const Entry& e) { return s < e.start; });
     entries.insert(at, std::move(entry));
     duration = std::max(duration, start);
 }

@@ -28,7 +28,7 @@ class TweenCore {
 public:
     struct Entry {  // an element of a sequence's timeline
         double start = 0;
-        TweenCore* child = nullptr;     // null for a callback
+        TweenCore* child = nullptr;  // null for a callback
         std::function<void()> callback;
         bool fired = false;
     };
@@ -114,7 +114,7 @@ private:
     bool Apply(int64_t loop, double localTime, bool callbacks);
     void ApplyValue(float u);
     bool MoveTimeline(double target, bool callbacks);
-    void Rewind();          // back to the start value, ready to play again (a sequence restarting)
+    void Rewind();  // back to the start value, ready to play again (a sequence restarting)
     void RewindChildren();
     void BuildPath();
     glm::vec3 PathPoint(float t) const;

@@ -114,10 +114,8 @@ TweenHandle& TweenHandle::ChangeValues(float from, float to) {
 TweenHandle& TweenHandle::ChangeEndValue(const glm::vec3& to) {
     TweenCore* c = Core();
     if (!c || c->kind == TweenKind::Path || c->kind == TweenKind::Sequence) return *this;
-    if (c->kind == TweenKind::Rotation)
-        c->qTo = EulerToQuat(to);
-    else
-        c->to = glm::vec4(to, 0);
+    if (c->kind == TweenKind::Rotation) c->qTo = EulerToQuat(to);
+    else c->to = glm::vec4(to, 0);
     c->relative = false;
     return *this;
 }

@@ -20,9 +20,9 @@ public:
     TweenHandle() = default;
 
     TweenHandle& SetEase(Ease ease, float overshoot = kDefaultOvershoot);  // overshoot: Back eases only
-    TweenHandle& SetDelay(float seconds);                                 // once, before the first loop
-    TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);  // -1: endless
-    TweenHandle& SetUpdate(bool unscaledTime);  // true: real time, untouched by Time::timeScale
+    TweenHandle& SetDelay(float seconds);                                  // once, before the first loop
+    TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);   // -1: endless
+    TweenHandle& SetUpdate(bool unscaledTime);       // true: real time, untouched by Time::timeScale
     TweenHandle& SetRelative(bool relative = true);  // the end value is an offset from the start value
     TweenHandle& SetSnapping(bool snapping = true);  // positions, scales and values rounded to whole numbers
     // Kills the tween without callbacks once `owner` is destroyed; for float-to and value tweens whose
@@ -75,9 +75,9 @@ class SequenceHandle : public TweenHandle {
 public:
     SequenceHandle() = default;
 
-    SequenceHandle& Append(const TweenHandle& tween);              // at the end of the timeline
-    SequenceHandle& Join(const TweenHandle& tween);                // with the element placed last
-    SequenceHandle& Insert(float at, const TweenHandle& tween);    // at a time
+    SequenceHandle& Append(const TweenHandle& tween);            // at the end of the timeline
+    SequenceHandle& Join(const TweenHandle& tween);              // with the element placed last
+    SequenceHandle& Insert(float at, const TweenHandle& tween);  // at a time
     SequenceHandle& AppendInterval(float seconds);
     SequenceHandle& AppendCallback(std::function<void()> fn);
     SequenceHandle& InsertCallback(float at, std::function<void()> fn);
@@ -95,9 +95,7 @@ public:
     SequenceHandle& OnStepComplete(std::function<void()> fn) {
         return Chain(&TweenHandle::OnStepComplete, std::move(fn));
     }
-    SequenceHandle& OnComplete(std::function<void()> fn) {
-        return Chain(&TweenHandle::OnComplete, std::move(fn));
-    }
+    SequenceHandle& OnComplete(std::function<void()> fn) { return Chain(&TweenHandle::OnComplete, std::move(fn)); }
 
 private:
     friend class Tween;

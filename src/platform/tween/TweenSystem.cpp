@@ -45,10 +45,8 @@ void TweenSystem::OnAnimate() {
     for (size_t i = 0; i < active_.size(); ++i) {
         TweenCore& core = *pool_[active_[i]];
         if (core.parent) continue;  // now stepped by its sequence
-        if (core.Live())
-            active_[kept++] = active_[i];
-        else
-            Recycle(core);
+        if (core.Live()) active_[kept++] = active_[i];
+        else Recycle(core);
     }
     active_.resize(kept);
 }

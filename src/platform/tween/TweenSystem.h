@@ -36,7 +36,7 @@ private:
 
     std::vector<std::unique_ptr<TweenCore>> pool_;  // stable addresses: callbacks may add tweens mid-step
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> active_;  // top-level tweens in creation order
+    std::vector<uint32_t> active_;           // top-level tweens in creation order
     static inline uint64_t lastSerial_ = 0;  // shared by every engine, so an old handle never names a new tween
 };
 

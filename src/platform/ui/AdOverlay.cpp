@@ -91,8 +91,8 @@ void AdOverlay::OpenFullScreen(AdMediation& ads) {
     // The backdrop catches every touch, so nothing of the game under it can be pressed.
     AddImage(t, "Backdrop", {0, 0}, {1, 1}, {0, 0}, {0, 0}, Color(0.05f, 0.06f, 0.1f, 0.97f), true);
     AddText(t, "Header", {0, 470}, {640, 80}, rewardedAd ? "Rewarded video" : "Advertisement", 46);
-    Image* card = AddImage(t, "Creative", glm::vec2(0.5f), glm::vec2(0.5f), {0, 40}, {560, 640},
-                           NetworkColor(shown.networkName));
+    Image* card =
+        AddImage(t, "Creative", glm::vec2(0.5f), glm::vec2(0.5f), {0, 40}, {560, 640}, NetworkColor(shown.networkName));
     AddText(card->transform(), "Network", {0, 60}, {520, 90}, shown.networkName, 60);
     AddText(card->transform(), "Tagline", {0, -40}, {520, 60}, "Sample advert", 34, Color(1, 1, 1, 0.85f));
     AddImage(t, "ProgressBack", glm::vec2(0.5f), glm::vec2(0.5f), {0, -330}, {560, 18}, Color(1, 1, 1, 0.2f));
@@ -127,8 +127,7 @@ void AdOverlay::UpdateFullScreen(const AdMediation& ads) {
     if (Text* countdown = overlayCountdown_.get()) {
         if (remaining > kEpsilon)
             countdown->SetText((rewardedAd ? "Reward in " : "Ad ends in ") + std::to_string(seconds));
-        else
-            countdown->SetText(rewardedAd ? "Reward earned" : "Ad finished");
+        else countdown->SetText(rewardedAd ? "Reward earned" : "Ad finished");
     }
     if (Image* fill = overlayProgress_.get()) fill->fillAmount = ads.ShownProgress();
     if (Text* label = overlayCloseLabel_.get())
@@ -166,8 +165,8 @@ void AdOverlay::RefreshBanner(const AdMediation& ads) {
     if (Text* label = bannerLabel_.get()) label->SetText("Ad | " + shown->networkName);
 }
 
-const bool kRegistered = (AdView::Register([]() -> std::unique_ptr<AdView> { return std::make_unique<AdOverlay>(); }),
-                          true);
+const bool kRegistered =
+    (AdView::Register([]() -> std::unique_ptr<AdView> { return std::make_unique<AdOverlay>(); }), true);
 
 }  // namespace
 }  // namespace engine

@@ -13,7 +13,8 @@ namespace engine {
 ENGINE_ENUM(RenderMode, {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
                          {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
                          {"WorldSpace", RenderMode::WorldSpace}});
-ENGINE_ENUM(ScaleMode, {{"ConstantPixelSize", ScaleMode::ConstantPixelSize}, {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
+ENGINE_ENUM(ScaleMode, {{"ConstantPixelSize", ScaleMode::ConstantPixelSize},
+                        {"ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize}});
 ENGINE_ENUM(ScreenMatchMode, {{"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
                               {"Expand", ScreenMatchMode::Expand},
                               {"Shrink", ScreenMatchMode::Shrink}});
@@ -68,7 +69,9 @@ Canvas* Canvas::rootCanvas() {
 float Canvas::scaleFactor() const {
     if (renderMode == RenderMode::WorldSpace) return 1;
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    return scaler && scaler->enabled() ? scaler->ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) : 1.0f;
+    return scaler && scaler->enabled()
+               ? scaler->ComputeScaleFactor(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))
+               : 1.0f;
 }
 
 Camera* Canvas::EventCamera() const {

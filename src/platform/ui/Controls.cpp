@@ -16,7 +16,8 @@ ENGINE_RECORD(ColorBlock, "ColorBlock") {
         .Field("disabledColor", &ColorBlock::disabledColor)
         .Field("colorMultiplier", &ColorBlock::colorMultiplier);
 }
-ENGINE_ENUM(SelectableTransition, {{"None", SelectableTransition::None}, {"ColorTint", SelectableTransition::ColorTint}});
+ENGINE_ENUM(SelectableTransition,
+            {{"None", SelectableTransition::None}, {"ColorTint", SelectableTransition::ColorTint}});
 ENGINE_COMPONENT(Selectable, "Selectable") {
     t.Field("interactable", &Selectable::interactable)
         .Field("transition", &Selectable::transition)
@@ -156,7 +157,8 @@ void Slider::UpdateLayout() {
         fill->anchorMin[a] = reversed() ? 1 - nv : 0;
         fill->anchorMax[a] = reversed() ? 1 : nv;
     }
-    if (RectTransform* handle = handleRect.get()) handle->anchorMin[a] = handle->anchorMax[a] = reversed() ? 1 - nv : nv;
+    if (RectTransform* handle = handleRect.get())
+        handle->anchorMin[a] = handle->anchorMax[a] = reversed() ? 1 - nv : nv;
 }
 
 // ---------------------------------------------------------------- Dropdown
@@ -188,7 +190,9 @@ RectTransform* Stretch(SceneObject* o, glm::vec2 anchorMin, glm::vec2 anchorMax)
 }
 }  // namespace
 
-ENGINE_COMPONENT(DropdownItem, "DropdownItem") { t.Field("owner", &DropdownItem::owner).Field("index", &DropdownItem::index); }
+ENGINE_COMPONENT(DropdownItem, "DropdownItem") {
+    t.Field("owner", &DropdownItem::owner).Field("index", &DropdownItem::index);
+}
 ENGINE_COMPONENT(DropdownBlocker, "DropdownBlocker") { t.Field("owner", &DropdownBlocker::owner); }
 
 void Dropdown::OnStart() { RefreshShownValue(); }
@@ -223,7 +227,8 @@ void Dropdown::ClearOptions() {
 }
 
 void Dropdown::RefreshShownValue() {
-    const OptionData* shown = value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<size_t>(value_)] : nullptr;
+    const OptionData* shown =
+        value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[static_cast<size_t>(value_)] : nullptr;
     if (Text* caption = captionText.get()) caption->text = shown ? shown->text : "";
     if (Image* image = captionImage.get()) {
         image->sprite = shown ? shown->image : nullptr;
@@ -271,7 +276,9 @@ void Dropdown::Show() {
         r->anchoredPosition = {0, -itemHeight * static_cast<float>(i)};
         r->sizeDelta = {0, itemHeight};
         auto* background = item->AddComponent<Image>();
-        background->color = static_cast<int>(i) == value_ ? Color(itemColor.r, itemColor.g, itemColor.b, std::min(1.0f, itemColor.a * 3)) : itemColor;
+        background->color = static_cast<int>(i) == value_
+                                ? Color(itemColor.r, itemColor.g, itemColor.b, std::min(1.0f, itemColor.a * 3))
+                                : itemColor;
         auto* chooser = item->AddComponent<DropdownItem>();
         chooser->owner = this;
         chooser->index = static_cast<int>(i);

@@ -6,7 +6,9 @@
 namespace engine {
 
 ENGINE_COMPONENT(Shadow, "Shadow") {
-    t.Field("effectColor", &Shadow::effectColor).Field("effectDistance", &Shadow::effectDistance).Field("useGraphicAlpha", &Shadow::useGraphicAlpha);
+    t.Field("effectColor", &Shadow::effectColor)
+        .Field("effectDistance", &Shadow::effectDistance)
+        .Field("useGraphicAlpha", &Shadow::useGraphicAlpha);
 }
 ENGINE_COMPONENT(Outline, "Outline") { t.Base<Shadow>(); }
 
@@ -39,8 +41,9 @@ void Shadow::ModifyMesh(UIMesh& mesh) { Apply(mesh, &effectDistance, 1); }
 void Outline::ModifyMesh(UIMesh& mesh) {
     const glm::vec2 d = effectDistance;
     // Distance-field shapes and glyphs get a band drawn by the shader: one quad instead of five.
-    const bool field = !mesh.vertices.empty() && std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
-                                                             [](const UIVertex& v) { return v.uv.z > 0.5f && v.uv.w > 0; });
+    const bool field =
+        !mesh.vertices.empty() && std::all_of(mesh.vertices.begin(), mesh.vertices.end(),
+                                              [](const UIVertex& v) { return v.uv.z > 0.5f && v.uv.w > 0; });
     if (field) {
         const uint32_t rgb = PackColor(Color(effectColor.r, effectColor.g, effectColor.b, 1)) & 0x00FFFFFFu;
         const float thickness = std::max(std::abs(d.x), std::abs(d.y));

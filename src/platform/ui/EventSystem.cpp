@@ -140,13 +140,15 @@ void EventSystem::Step(PointerState& state, const glm::vec2& position, bool down
         Raycast(position, e.pointerCurrentRaycast);
         Execute<IPointerUpHandler>(state.upTarget.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
         SceneObject* clickTarget = state.clickTarget.get();
-        if (clickTarget && e.eligibleForClick && FindHandler<IPointerClickHandler>(e.pointerCurrentRaycast.gameObject.get()) == clickTarget) {
+        if (clickTarget && e.eligibleForClick &&
+            FindHandler<IPointerClickHandler>(e.pointerCurrentRaycast.gameObject.get()) == clickTarget) {
             e.clickTime = Time::unscaledTime();
             ++e.clickCount;
             Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
         }
         if (e.dragging)
-            Execute<IEndDragHandler>(FindHandler<IEndDragHandler>(state.pressHit.get()), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+            Execute<IEndDragHandler>(FindHandler<IEndDragHandler>(state.pressHit.get()),
+                                     [&](IEndDragHandler& h) { h.OnEndDrag(e); });
         e.dragging = false;
         e.eligibleForClick = false;
         e.pointerPress.Reset();

@@ -13,11 +13,11 @@ struct PointerSample {
     bool down = false;
 };
 
-// Routes the input system's pointers (touches, and the mouse as a finger): presses, drags, releases and clicks to the topmost interface element under the pointer
-// and, where there is none, to the 3D collider hit by the main camera's ray (PhysicsSystem::PointerRaycast).
-// A press goes to the down handler; every following frame while held goes to the drag handler (begin drag
-// first); the release goes to the up handler, ends the drag, and clicks when it is over the same click
-// handler that the press found.
+// Routes the input system's pointers (touches, and the mouse as a finger): presses, drags, releases and clicks to the
+// topmost interface element under the pointer and, where there is none, to the 3D collider hit by the main camera's ray
+// (PhysicsSystem::PointerRaycast). A press goes to the down handler; every following frame while held goes to the drag
+// handler (begin drag first); the release goes to the up handler, ends the drag, and clicks when it is over the same
+// click handler that the press found.
 class EventSystem : public Subsystem {
 public:
     static EventSystem& Get();

@@ -17,7 +17,7 @@ struct UIMesh {
     std::vector<UIVertex> vertices;
     std::vector<uint32_t> indices;
     const Texture* texture = nullptr;  // for image vertices (mode 0); null draws white
-    float distanceScale = 0;            // atlas vertices: distance-field units per canvas unit (for outlines)
+    float distanceScale = 0;           // atlas vertices: distance-field units per canvas unit (for outlines)
     void Clear() {
         vertices.clear();
         indices.clear();
@@ -26,7 +26,8 @@ struct UIMesh {
     }
     // Corners in order lower-left, upper-left, upper-right, lower-right; uv.z is the mode (1: atlas).
     void AddQuad(const glm::vec2 p[4], const glm::vec2 uv[4], uint32_t color, float mode);
-    void AddTriangleFan(const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs, uint32_t color, float mode);
+    void AddTriangleFan(const std::vector<glm::vec2>& points, const std::vector<glm::vec2>& uvs, uint32_t color,
+                        float mode);
 };
 
 // Components that change a graphic's vertices after it has built them (outline, shadow).

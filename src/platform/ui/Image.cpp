@@ -9,7 +9,9 @@
 namespace engine {
 
 ENGINE_ENUM(ImageType, {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
-ENGINE_ENUM(FillMethod, {{"Horizontal", FillMethod::Horizontal}, {"Vertical", FillMethod::Vertical}, {"Radial360", FillMethod::Radial360}});
+ENGINE_ENUM(FillMethod, {{"Horizontal", FillMethod::Horizontal},
+                         {"Vertical", FillMethod::Vertical},
+                         {"Radial360", FillMethod::Radial360}});
 ENGINE_COMPONENT(Image, "Image") {
     t.Base<Graphic>()
         .Field("sprite", &Image::sprite)
@@ -31,8 +33,8 @@ glm::vec2 UVAt(const Rect& r, const glm::vec4& uv, const glm::vec2& p) {
     return {uv.x + (uv.z - uv.x) * f.x, uv.y + (uv.w - uv.y) * f.y};
 }
 
-void Quad(UIMesh& mesh, const glm::vec2& lo, const glm::vec2& hi, const glm::vec2& uvLo, const glm::vec2& uvHi, uint32_t color,
-          float mode) {
+void Quad(UIMesh& mesh, const glm::vec2& lo, const glm::vec2& hi, const glm::vec2& uvLo, const glm::vec2& uvHi,
+          uint32_t color, float mode) {
     if (hi.x <= lo.x || hi.y <= lo.y) return;
     const glm::vec2 p[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
     const glm::vec2 t[4] = {{uvLo.x, uvLo.y}, {uvLo.x, uvHi.y}, {uvHi.x, uvHi.y}, {uvHi.x, uvLo.y}};
@@ -42,8 +44,9 @@ void Quad(UIMesh& mesh, const glm::vec2& lo, const glm::vec2& hi, const glm::vec
 
 void Image::PopulateMesh(UIMesh& mesh, const Rect& rect) {
     Color tinted = DrawColor();
-    if (sprite) tinted = Color(tinted.r * sprite->color.r, tinted.g * sprite->color.g, tinted.b * sprite->color.b,
-                               tinted.a * sprite->color.a);
+    if (sprite)
+        tinted = Color(tinted.r * sprite->color.r, tinted.g * sprite->color.g, tinted.b * sprite->color.b,
+                       tinted.a * sprite->color.a);
     const uint32_t color = PackColor(tinted);
     glm::vec4 uv(0, 0, 1, 1);
     float mode = 0;
@@ -52,7 +55,8 @@ void Image::PopulateMesh(UIMesh& mesh, const Rect& rect) {
         mode = 1;
         // Sprite pixels per canvas unit: 1:1 (over the multiplier) in slices, the stretch elsewhere.
         const float pixels = type == ImageType::Sliced ? 1.0f / std::max(pixelsPerUnitMultiplier, 1e-4f)
-                                                       : static_cast<float>(sprite->resolution) / std::max(1e-4f, std::min(rect.width, rect.height));
+                                                       : static_cast<float>(sprite->resolution) /
+                                                             std::max(1e-4f, std::min(rect.width, rect.height));
         mesh.distanceScale = pixels / (2.0f * Sprite::kSpread);
     } else if (sprite) {
         uv = sprite->uvRect();
@@ -110,7 +114,8 @@ void Image::Sliced(UIMesh& mesh, const Rect& r, const glm::vec4& uv, uint32_t co
     const float us[4] = {uv.x, uv.x + (uv.z - uv.x) * b.x / size.x, uv.z - (uv.z - uv.x) * b.z / size.x, uv.z};
     const float vs[4] = {uv.y, uv.y + (uv.w - uv.y) * b.y / size.y, uv.w - (uv.w - uv.y) * b.w / size.y, uv.w};
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x) Quad(mesh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color, mode);
+        for (int x = 0; x < 3; ++x)
+            Quad(mesh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, color, mode);
 }
 
 void Image::Filled(UIMesh& mesh, const Rect& r, const glm::vec4& uv, uint32_t color, float mode) {

@@ -16,7 +16,7 @@ struct RaycastResult {
     glm::vec3 worldPosition{0};
     float distance = 0;
     bool isInterface = false;
-    Camera* camera = nullptr;    // the camera the hit was seen through (null for overlays)
+    Camera* camera = nullptr;  // the camera the hit was seen through (null for overlays)
     bool valid() const { return gameObject.get() != nullptr; }
 };
 

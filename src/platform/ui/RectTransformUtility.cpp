@@ -36,7 +36,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, const glm::vec2& screen, const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, const glm::vec2& screen,
+                                                        const Camera* camera) {
     glm::vec2 local;
     return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.rect().Contains(local);
 }

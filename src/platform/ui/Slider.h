@@ -34,8 +34,12 @@ public:
 private:
     float Clamp(float v) const;
     void SetFromPointer(const PointerEventData& eventData);
-    int axis() const { return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1; }
-    bool reversed() const { return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom; }
+    int axis() const {
+        return direction == SliderDirection::LeftToRight || direction == SliderDirection::RightToLeft ? 0 : 1;
+    }
+    bool reversed() const {
+        return direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    }
 };
 
 }  // namespace engine

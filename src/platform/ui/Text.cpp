@@ -125,7 +125,8 @@ float Text::preferredHeight() {
     const float size = static_cast<float>(fontSize);
     Font& f = ActiveFont();
     const size_t n = BreakLines(size, 0, false).size();
-    return static_cast<float>(n - 1) * f.LineHeight(size, fontStyle) * lineSpacing + f.Ascent(size, fontStyle) - f.Descent(size, fontStyle);
+    return static_cast<float>(n - 1) * f.LineHeight(size, fontStyle) * lineSpacing + f.Ascent(size, fontStyle) -
+           f.Descent(size, fontStyle);
 }
 
 float Text::FitSize(const Rect& rect) {
@@ -136,8 +137,8 @@ float Text::FitSize(const Rect& rect) {
     for (; size > std::max(resizeTextMinSize, 1); --size) {
         const float s = static_cast<float>(size);
         const auto& lines = BreakLines(s, rect.width, wrap);
-        const float height = static_cast<float>(lines.size() - 1) * f.LineHeight(s, fontStyle) * lineSpacing + f.Ascent(s, fontStyle) -
-                             f.Descent(s, fontStyle);
+        const float height = static_cast<float>(lines.size() - 1) * f.LineHeight(s, fontStyle) * lineSpacing +
+                             f.Ascent(s, fontStyle) - f.Descent(s, fontStyle);
         bool fits = height <= rect.height;
         for (const Line& l : lines) fits = fits && l.width <= rect.width;
         if (fits) break;
@@ -185,7 +186,8 @@ void Text::PopulateMesh(UIMesh& mesh, const Rect& rect) {
                 const glm::vec2 lo(pen + g.offsetX * k, baseline + g.offsetY * k);
                 const glm::vec2 hi = lo + glm::vec2(static_cast<float>(g.width), static_cast<float>(g.height)) * k;
                 const glm::vec2 uvLo = atlas.ToUV(static_cast<float>(g.atlasX), static_cast<float>(g.atlasY));
-                const glm::vec2 uvHi = atlas.ToUV(static_cast<float>(g.atlasX + g.width), static_cast<float>(g.atlasY + g.height));
+                const glm::vec2 uvHi =
+                    atlas.ToUV(static_cast<float>(g.atlasX + g.width), static_cast<float>(g.atlasY + g.height));
                 const glm::vec2 p[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
                 const glm::vec2 t[4] = {{uvLo.x, uvLo.y}, {uvLo.x, uvHi.y}, {uvHi.x, uvHi.y}, {uvHi.x, uvLo.y}};
                 mesh.AddQuad(p, t, color, 1);

@@ -22,8 +22,12 @@ template <class... Args> struct UIEvent {
 };
 
 template <class... Args> struct Codec<UIEvent<Args...>> {
-    static void Read(const json& j, UIEvent<Args...>& v, ReadContext& ctx) { Codec<EventList>::Read(j, v.persistent, ctx); }
-    static void Write(const UIEvent<Args...>& v, json& j, WriteContext& ctx) { Codec<EventList>::Write(v.persistent, j, ctx); }
+    static void Read(const json& j, UIEvent<Args...>& v, ReadContext& ctx) {
+        Codec<EventList>::Read(j, v.persistent, ctx);
+    }
+    static void Write(const UIEvent<Args...>& v, json& j, WriteContext& ctx) {
+        Codec<EventList>::Write(v.persistent, j, ctx);
+    }
     static void Copy(const UIEvent<Args...>& s, UIEvent<Args...>& d, CopyContext& ctx) {
         Codec<EventList>::Copy(s.persistent, d.persistent, ctx);
     }

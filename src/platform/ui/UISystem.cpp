@@ -14,7 +14,8 @@ namespace engine {
 
 namespace {
 bool IsOverlay(const Canvas& c) {
-    return c.renderMode == RenderMode::ScreenSpaceOverlay || (c.renderMode == RenderMode::ScreenSpaceCamera && !c.worldCamera);
+    return c.renderMode == RenderMode::ScreenSpaceOverlay ||
+           (c.renderMode == RenderMode::ScreenSpaceCamera && !c.worldCamera);
 }
 bool IsCameraSpace(const Canvas& c) { return c.renderMode == RenderMode::ScreenSpaceCamera && c.worldCamera; }
 bool IsWorld(const Canvas& c) { return c.renderMode == RenderMode::WorldSpace; }
@@ -86,7 +87,8 @@ void UISystem::Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect,
         }
     }
     for (auto& component : object.components())
-        if (auto* g = ComponentCast<Graphic>(component.get()); g && g->isActiveAndEnabled()) canvas.graphics.push_back({g, own});
+        if (auto* g = ComponentCast<Graphic>(component.get()); g && g->isActiveAndEnabled())
+            canvas.graphics.push_back({g, own});
     for (Transform* child : object.transform().children())
         if (child->gameObject().activeInHierarchy()) Walk(canvas, child->gameObject(), own, false);
 }
@@ -123,7 +125,9 @@ void UISystem::PrepareFrame() {
         if (Drawable(*canvas)) BuildMesh(*canvas);
 }
 
-void UISystem::Append(const Canvas& canvas, UIDrawList& out) { AppendVertices(out, canvas.vertices, canvas.indices, canvas.commands); }
+void UISystem::Append(const Canvas& canvas, UIDrawList& out) {
+    AppendVertices(out, canvas.vertices, canvas.indices, canvas.commands);
+}
 
 std::vector<Canvas*> UISystem::Roots(bool (*accept)(const Canvas&)) const {
     std::vector<Canvas*> out;
@@ -138,7 +142,8 @@ void UISystem::CollectWorld(const Camera& camera, UIDrawList& out) {
         if (Drawable(*c) && IsWorld(*c) && (camera.cullingMask & (1u << c->gameObject().layer()))) sorted_.push_back(c);
     const glm::vec3 eye = camera.transform().position();
     std::sort(sorted_.begin(), sorted_.end(), [&](const Canvas* a, const Canvas* b) {
-        const float da = glm::distance(a->transform().position(), eye), db = glm::distance(b->transform().position(), eye);
+        const float da = glm::distance(a->transform().position(), eye),
+                    db = glm::distance(b->transform().position(), eye);
         return da != db ? da > db : a->registration < b->registration;
     });
     for (const Canvas* c : sorted_) Append(*c, out);
