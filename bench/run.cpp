@@ -1,8 +1,8 @@
 // A whole run of level 1 and one of the Sandbox level (every gate and obstacle), headless, with both guns firing every
 // 0.1 s and four bullets per shot, while the runner is steered left and right: the cost per frame and how much faster
-// than real time it runs, once as the headless game runs (the cameras still collect their draw lists for the null
-// device) and once with the cameras off, which leaves the simulation alone. Targets: under 1 ms per frame on one core,
-// at least 1000x real time.
+// than real time it runs, once as the headless front end runs it (no meshes, no draw lists, the interface still
+// laid out) and once with the cameras off as well, which leaves the simulation alone. Targets: under 1 ms per frame
+// on one core, at least 1000x real time.
 #include <sched.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrontEnds.h"
 #include "framework/BA.h"
 #include "framework/Defines.h"
 #include "framework/LevelManager.h"
@@ -81,6 +82,7 @@ Reading PlayOnce(const std::string& level, const fs::path& dataDir, bool countSh
     std::vector<std::string> events;
     {
         engine::Engine engine;
+        PrepareHeadless(engine);
         auto& input = engine.System<engine::InputSystem>().AddSource<engine::ScriptedInput>();
         engine::Random::InitState(1);
         engine::MountContent(MUZZLE_CONTENT_DIR);
