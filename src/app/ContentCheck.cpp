@@ -56,7 +56,7 @@ void CheckLevels(const std::string& scene, const std::vector<engine::SceneObject
     if (looping < 1)
         engine::Log::Err(at, "/tutorialLevels: every level is a tutorial level, nothing is left to repeat");
     for (int n = 1; n <= manager->levelCount; ++n) {
-        const std::string name = "Levels/Level " + std::to_string(n);
+        const std::string name = BaseAssets::LevelManager::LevelTemplateName(n);
         const std::string file = "Resources/" + name + ".json";
         if (!engine::Resources::Exists(name)) {
             engine::Log::Err(at, "/levelCount: ", manager->levelCount, " levels, but there is no ", file);
