@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include "app/FrontEnds.h"
+#include "app/InputRecording.h"
 #include "app/LevelLoop.h"
+#include "app/Tuning.h"
 #include "framework/BA.h"
 #include "framework/FadeScript.h"
 #include "framework/PanelManager.h"
@@ -75,8 +77,18 @@ void PrepareHeadless(engine::Engine& engine) { engine.System<engine::RenderSyste
 
 bool BootContent(const AppOptions& options) {
     engine::Random::InitState(options.seed);
+    AttachInputSession(engine::Engine::Get());
     if (!AddScriptedInput(options)) return false;
     if (!engine::MountContent(options.contentDir)) return false;
+    for (const std::string& setting : options.settings) {
+        TuningValue tuning;
+        std::string error;
+        if (!ParseTuning(setting, options.contentDir, tuning, error)) {
+            std::fprintf(stderr, "--set %s\n", error.c_str());
+            return false;
+        }
+        ApplyTuning(tuning);
+    }
     if (!options.scene.empty()) {
         const std::string path = (std::filesystem::path(options.contentDir) / options.scene).string();
         return engine::SceneManager::LoadScenePathNow(path) != nullptr;
@@ -92,7 +104,7 @@ int RunHeadless(const AppOptions& options) {
     if (!BootContent(options)) return 1;
     const int frames = options.frames >= 0 ? options.frames : 600;
     for (int i = 0; i < frames; ++i) {
-        engine.Step(options.frameSeconds);
+        engine.Step(SessionFrameSeconds(options.frameSeconds));
         if (options.reportReady && PlayControlReady()) {
             ReportReady();
             return 0;

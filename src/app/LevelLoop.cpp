@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/InputRecording.h"
 #include "economy/ValueManager.h"
 #include "framework/BA.h"
 #include "framework/GameManager.h"
@@ -72,7 +73,7 @@ LevelLoop::LevelLoop(engine::Engine& engine, double frameSeconds)
 
 void LevelLoop::Step() {
     autopilot_.Update();
-    engine_.Step(frameSeconds_);
+    engine_.Step(SessionFrameSeconds(frameSeconds_));
 }
 
 void LevelLoop::ReadOutcome(LevelResult& r) const {

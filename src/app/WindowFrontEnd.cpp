@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <SDL.h>
 
 #include "app/Autopilot.h"
 #include "app/FrontEnds.h"
+#include "app/InputRecording.h"
 #include "framework/BA.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
@@ -57,6 +59,18 @@ void WaitOffScreen(engine::SdlInputSource& sdl) {
     std::vector<engine::InputEvent> dropped;
     if (SDL_WaitEventTimeout(&event, 250)) sdl.Translate(event, dropped);
 }
+
+// A replay's input is the recorded one: the window's own is read for a close or a hide and dropped.
+engine::SdlInputSource& WindowInput(engine::Engine& engine, engine::Window& window,
+                                    std::optional<engine::SdlInputSource>& unheard) {
+    if (!Replaying()) return engine.System<engine::InputSystem>().AddSource<engine::SdlInputSource>(window.sdlWindow());
+    return unheard.emplace(window.sdlWindow());
+}
+
+void DropWindowInput(engine::SdlInputSource& sdl) {
+    std::vector<engine::InputEvent> dropped;
+    sdl.Poll({}, dropped);
+}
 }  // namespace
 
 int RunWindowed(const AppOptions& options) {
@@ -73,7 +87,8 @@ int RunWindowed(const AppOptions& options) {
     {
         engine::Engine engine;
         engine.System<engine::RenderSystem>().SetDevice(std::make_unique<engine::GLDevice>());
-        auto& sdl = engine.System<engine::InputSystem>().AddSource<engine::SdlInputSource>(window.sdlWindow());
+        std::optional<engine::SdlInputSource> unheard;
+        engine::SdlInputSource& sdl = WindowInput(engine, window, unheard);
         engine::AudioMixer::Get().OpenDevice();
         engine::HapticService::Get().AttachDevices();
         if (!BootContent(options)) return 1;
@@ -100,8 +115,9 @@ int RunWindowed(const AppOptions& options) {
             last = now;
             window.UpdateScreenSize();
             sdl.SetGameOrigin({engine::Screen::originX(), engine::Screen::originY()});
+            if (unheard) DropWindowInput(sdl);
             if (pilot) pilot->Update();
-            engine.Step(dt);
+            engine.Step(SessionFrameSeconds(dt));
             window.Swap();
             pacer.SetRate(engine::Time::targetFrameRate());  // the 60 the game asks for
             pacer.Wait();
@@ -130,7 +146,7 @@ int RunScreenshot(const AppOptions& options) {
         std::unique_ptr<Autopilot> pilot = MaybeAutopilot(options, engine);
         for (int i = 0; i < frames; ++i) {
             if (pilot) pilot->Update();
-            engine.Step(options.frameSeconds);
+            engine.Step(SessionFrameSeconds(options.frameSeconds));
             render.device().Finish();
         }
         saved = engine::SaveScreenshot(options.screenshot);

@@ -6,6 +6,8 @@
 
 #include "app/ContentCheck.h"
 #include "app/FrontEnds.h"
+#include "app/InputRecording.h"
+#include "app/Sweep.h"
 #include "framework/BA.h"
 #include "framework/DataFolderLock.h"
 #include "framework/Defines.h"
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
     options.contentDir = DefaultContentDir();
     if (const char* dir = std::getenv("MUZZLERUSH_DATA_DIR")) options.dataDir = dir;
     bool validate = false;
-    std::string exportSave, importSave;
+    std::string exportSave, importSave, recordInput, replay;
+    SweepOptions sweep;
 
     CLI::App app{"Muzzle Rush"};
     app.add_flag("--headless", options.headless, "Run without a window at a fixed frame time");
@@ -75,7 +78,27 @@ int main(int argc, char** argv) {
     app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
     app.add_option("--export-save", exportSave, "Write the player's record to this JSON file and quit");
     app.add_option("--import-save", importSave, "Replace the player's record with this JSON file and quit");
+    app.add_option("--record-input", recordInput,
+                   "Write every input of the session, with what it started from, to this file for --replay");
+    app.add_option("--replay", replay, "Play a session written by --record-input again, to where it ended");
+    app.add_option("--set", options.settings,
+                   "Tuning value (repeatable) ASSET.FIELD=VALUE, e.g. UpgradeSettings.upgrades.0.startCost=120");
+    app.add_option("--sweep", sweep.runs,
+                   "Headless: play this many autopilot careers of --levels levels (seeds 1..RUNS), one JSON line "
+                   "per level per career")
+        ->needs(app.get_option("--headless"));
+    app.add_option("--jobs", sweep.jobs, "Careers of a sweep played at once (default: one per core)");
+    app.add_option("--shard", sweep.shard, "K/M: play only this share of a sweep's careers (K, K + M, K + 2M, ...)");
     CLI11_PARSE(app, argc, argv);
+
+    if (!replay.empty()) {
+        std::string error;
+        if (!LoadReplay(replay, options, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (sweep.runs > 0) return RunSweep(options, sweep);  // every career has a data folder of its own
 
     if (!options.dataDir.empty()) BaseAssets::Defines::SetDataDirectory(options.dataDir);
     if (!options.sample.empty()) engine::AbTest::SetOverride(options.sample);
@@ -99,10 +122,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (!recordInput.empty()) {
+        std::string error;
+        if (!StartInputRecording(recordInput, options, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
     BaseAssets::LevelManager::templateOverride = options.levelTemplate;
     const int result = !options.screenshot.empty() ? RunScreenshot(options)
                        : options.headless          ? (options.autoplay ? RunAutoplay(options) : RunHeadless(options))
                                                    : RunWindowed(options);
+    EndInputSession();
     engine::EventStream::Close();
     return result;
 }

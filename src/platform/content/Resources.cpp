@@ -21,6 +21,11 @@ struct Store {
     std::map<std::string, std::string> typeIndex;                    // name -> type, built on demand
     bool indexed = false;
     std::vector<std::string> loading;  // assets being read, outermost first: a nested load is one of their parts
+    struct Tuning {
+        std::string name, pointer;
+        json value;
+    };
+    std::vector<Tuning> overrides;
 };
 
 // Templates nest templates and assets name other assets; a deeper chain is refused.
@@ -36,8 +41,16 @@ Store& S() {
     return store;
 }
 
+json ReadTunedJson(const std::string& name, const std::string& file) {
+    json j = ReadJsonFile(file);
+    if (j.is_null()) return j;
+    for (const Store::Tuning& t : S().overrides)
+        if (t.name == name) j[json::json_pointer(t.pointer)] = t.value;
+    return j;
+}
+
 std::unique_ptr<Asset> ReadAsset(const std::string& name, const std::string& file) {
-    const json j = ReadJsonFile(file);
+    const json j = ReadTunedJson(name, file);
     if (j.is_null()) return nullptr;
     ReadContext ctx;
     ctx.file = file;
@@ -227,6 +240,12 @@ bool Resources::Exists(const std::string& name) {
     if (auto it = S().assets.find(name); it != S().assets.end() && it->second) return true;
     return fs::exists(fs::path(S().root) / (name + ".json"));
 }
+
+void Resources::Override(const std::string& name, const std::string& pointer, json value) {
+    S().overrides.push_back({name, pointer, std::move(value)});
+}
+
+void Resources::ClearOverrides() { S().overrides.clear(); }
 
 void Resources::Clear() {
     S().assets.clear();

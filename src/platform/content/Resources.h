@@ -4,6 +4,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/content/Asset.h"
 
 namespace engine {
@@ -40,6 +42,11 @@ public:
     static Asset* Add(const std::string& name, std::unique_ptr<Asset> asset);
     static bool Exists(const std::string& name);
     static void Clear();
+
+    // Tuning from outside the content (a balancing run): whenever asset `name` is read, the value at `pointer`
+    // (a JSON pointer into its file, "/upgrades/0/startCost") is `value` instead. Clear keeps them.
+    static void Override(const std::string& name, const std::string& pointer, nlohmann::json value);
+    static void ClearOverrides();
 
     static Asset* LoadTyped(const std::string& name, std::type_index type);
     static std::vector<Asset*> LoadAllOf(std::type_index type);

@@ -21,7 +21,9 @@ void InputSystem::OnInput() {
     scratch_.clear();
     scratch_.swap(waiting_);  // what waited from earlier frames comes first
     const InputFrame frame{Time::frameCount()};
+    const size_t heldOver = scratch_.size();
     for (auto& source : sources_) source->Poll(frame, scratch_);
+    if (onPolled) onPolled(std::span<const InputEvent>(scratch_).subspan(heldOver));
     Process(scratch_);
     RebuildTouches();
     Notify();

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <bitset>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -34,6 +36,10 @@ public:
         return raw;
     }
     void RemoveSource(const InputSource* source);
+
+    // Told every frame of the events the sources gave in it (none held over from earlier frames), before
+    // they take effect: a recording of these replays the frame.
+    std::function<void(std::span<const InputEvent>)> onPolled;
 
     void OnInput() override;
 

@@ -12,6 +12,8 @@ public:
     // The first sample the player belongs to, or "" (shown on the publisher's settings screen).
     static std::string PlayerSampleName();
     static void SetOverride(const std::string& setting);
+    // The answers read from the data folder or drawn in this run so far, overrides aside.
+    static std::map<std::string, bool> KnownAnswers() { return Answers(); }
     static void Reset();  // forget the loaded answers and overrides (tests)
 
 private:
