@@ -89,8 +89,10 @@ void LevelLoop::ReadOutcome(LevelResult& r) const {
         r.money = money->current;
     }
     if (BaseAssets::UpgradeManager* store = BaseAssets::UpgradeManager::Instance.get())
-        for (const BaseAssets::UpgradeData* upgrade : store->upgradeDatas)
+        for (const BaseAssets::UpgradeData* upgrade : store->upgradeDatas) {
             r.upgrades.emplace_back(upgrade->saveName, upgrade->level);
+            r.costs.emplace_back(upgrade->saveName, upgrade->cost());
+        }
     if (ItemManager* items = ItemManager::Instance.get())
         if (Item* item = items->CurrentItem()) r.model = item->gameObject().name();
 }
@@ -124,14 +126,18 @@ std::string DescribeLevel(const LevelResult& r, bool json) {
     if (json) {
         nlohmann::ordered_json upgrades = nlohmann::ordered_json::object();
         for (const auto& [name, level] : r.upgrades) upgrades[name] = level;
+        nlohmann::ordered_json costs = nlohmann::ordered_json::object();
+        for (const auto& [name, cost] : r.costs) costs[name] = Rounded(cost);
         return nlohmann::ordered_json{{"level", r.level},
                                       {"template", r.templateName},
                                       {"result", r.result},
+                                      {"win", r.winPanel},
                                       {"distance", Rounded(r.distance)},
                                       {"best", Rounded(r.best)},
                                       {"earned", Rounded(r.earned)},
                                       {"money", Rounded(r.money)},
                                       {"upgrades", upgrades},
+                                      {"costs", costs},
                                       {"model", r.model},
                                       {"sim_s", Rounded(r.simSeconds)},
                                       {"wall_ms", Rounded(r.wallMs)}}

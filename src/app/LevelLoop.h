@@ -22,6 +22,7 @@ struct LevelResult {
     float earned = 0;          // money earned in the run
     float money = 0;           // money held at the end of the run
     std::vector<std::pair<std::string, int>> upgrades;  // store levels by upgrade name
+    std::vector<std::pair<std::string, float>> costs;   // what the next level of each upgrade costs
     std::string model;                                  // the weapon model at the end of the run
     double simSeconds = 0;                              // game time, from the menu to the reload that leaves the level
     double wallMs = 0;

@@ -24,6 +24,10 @@ namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
 namespace {
+// The game's A/B samples. A career's answers follow from its seed, so a sweep plays both sides of each
+// sample and the same sweep plays the same careers; a --sample answer holds for every career.
+constexpr const char* kSamples[] = {"Limit", "Gun"};
+
 struct Career {
     int run = 0;
     fs::path folder;
@@ -44,10 +48,31 @@ std::vector<std::string> CareerArguments(const AppOptions& options, const Career
     return args;
 }
 
+ordered_json SampleAnswers(int run) {
+    ordered_json answers = ordered_json::object();
+    uint64_t bits = static_cast<uint64_t>(run) * 0x9e3779b97f4a7c15ull;  // one mixing round of splitmix64
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9ull;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111ebull;
+    bits ^= bits >> 31;
+    for (size_t i = 0; i < std::size(kSamples); ++i) answers[kSamples[i]] = ((bits >> (i * 29 + 7)) & 1u) != 0;
+    return answers;
+}
+
+// As the career plays them: with the --sample answer, which the career is given too.
+ordered_json CareerSamples(const AppOptions& options, int run) {
+    ordered_json answers = SampleAnswers(run);
+    if (options.sample.empty()) return answers;
+    const size_t equals = options.sample.find('=');
+    const std::string value = equals == std::string::npos ? "yes" : options.sample.substr(equals + 1);
+    answers[options.sample.substr(0, equals)] = !(value == "no" || value == "false" || value == "0");
+    return answers;
+}
+
 // Our own program, started with the career's arguments (no shell), its output into the career's folder.
 bool Start(const AppOptions& options, Career& career) {
     std::error_code ec;
-    fs::create_directories(career.folder, ec);
+    fs::create_directories(career.folder / "data", ec);
+    std::ofstream(career.folder / "data" / "abtest.json") << SampleAnswers(career.run).dump();
     const std::vector<std::string> args = CareerArguments(options, career);
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -83,7 +108,10 @@ bool Report(const AppOptions& options, const Career& career) {
     for (std::string line; std::getline(in, line);) {
         const ordered_json level = ordered_json::parse(line, nullptr, false);
         if (!level.is_object() || level.contains("total")) continue;
-        ordered_json out = {{"run", career.run}, {"seed", career.run}, {"set", settings}};
+        ordered_json out = {{"run", career.run},
+                            {"seed", career.run},
+                            {"samples", CareerSamples(options, career.run)},
+                            {"set", settings}};
         for (const auto& [key, value] : level.items())
             if (key != "wall_ms") out[key] = value;
         std::printf("%s\n", out.dump().c_str());

@@ -5,8 +5,9 @@
 struct AppOptions;
 
 // Many autopilot careers for balancing: career r (seed r) plays `options.levels` levels in a process and a
-// data folder of its own. Prints one JSON line per level per career, in career order, with the career's
-// number, seed and tuning values, and none of the wall-clock figures, so the same sweep prints the same lines.
+// data folder of its own, with A/B answers drawn from its seed. Prints one JSON line per level per career, in
+// career order, with the career's number, seed, A/B answers and tuning values, and none of the wall-clock
+// figures, so the same sweep prints the same lines.
 struct SweepOptions {
     int runs = 0;       // careers 1..runs
     int jobs = 0;       // careers at once; 0: one per core

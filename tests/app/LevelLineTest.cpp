@@ -16,6 +16,7 @@ LevelResult Level(int n, float earned, float money, float best) {
     r.earned = earned;
     r.money = money;
     r.upgrades = {{"Damage", 2}, {"FireRate", 0}};
+    r.costs = {{"Damage", 180}, {"FireRate", 90.5f}};
     r.model = "Pistol";
     r.simSeconds = 30;
     r.wallMs = 15;
@@ -26,13 +27,14 @@ TEST(LevelLines, AJsonLinePerLevelHoldsEveryFigureUnderItsKeyInOrder) {
     const nlohmann::ordered_json line = nlohmann::ordered_json::parse(DescribeLevel(Level(2, 40, 90, 12.5f), true));
     std::vector<std::string> keys;
     for (const auto& [key, value] : line.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"level", "template", "result", "distance", "best", "earned", "money",
-                                              "upgrades", "model", "sim_s", "wall_ms"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"level", "template", "result", "win", "distance", "best", "earned",
+                                              "money", "upgrades", "costs", "model", "sim_s", "wall_ms"}));
     EXPECT_EQ(line["level"], 2);
     EXPECT_EQ(line["template"], "Level 2");
     EXPECT_EQ(line["result"], "block");
     EXPECT_EQ(line["upgrades"]["Damage"], 2);
     EXPECT_EQ(line["upgrades"]["FireRate"], 0);
+    EXPECT_DOUBLE_EQ(line["costs"]["FireRate"].get<double>(), 90.5);
     EXPECT_EQ(line["model"], "Pistol");
     EXPECT_DOUBLE_EQ(line["sim_s"].get<double>(), 30);
 }
