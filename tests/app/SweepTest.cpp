@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Sweep.h"
 #include "app/Tuning.h"
 
@@ -54,9 +56,10 @@ TEST(Sweep, ATuningValueReachesEveryCareer) {
         "--set UpgradeSettings.upgrades.0.costIncrement=0");
     ASSERT_EQ(status, 0);
     ASSERT_EQ(lines.size(), 2u);
-    for (const std::string& line : lines) {
-        EXPECT_NE(line.find(R"("set":{"UpgradeSettings.upgrades.0.startCost":"0")"), std::string::npos) << line;
-        EXPECT_EQ(line.find(R"("Damage":0)"), std::string::npos) << line;
+    for (const std::string& text : lines) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        EXPECT_EQ(line["set"]["UpgradeSettings.upgrades.0.startCost"], "0") << text;
+        EXPECT_GT(line["upgrades"]["Damage"].get<int>(), 0) << text;
     }
 }
 
