@@ -40,11 +40,23 @@ struct Recorder {
 
 struct Replay {
     std::vector<engine::RecordedFrame> frames;  // frame n at index n - 1
-    fs::path dataDir;
+    fs::path dataDir;                           // removed when the program ends
 };
 
 std::optional<Recorder> recorder;
 std::optional<Replay> replay;
+
+fs::path& ReplayFolder() {
+    static fs::path folder;
+    return folder;
+}
+
+void RemoveReplayFolder() {
+    if (ReplayFolder().empty()) return;
+    std::error_code ec;
+    fs::remove_all(ReplayFolder(), ec);
+    ReplayFolder().clear();
+}
 
 std::string ToHex(const std::string& bytes) {
     static const char* kDigits = "0123456789abcdef";
@@ -209,7 +221,10 @@ bool LoadReplay(const std::string& path, AppOptions& options, std::string& error
     if (recorded != now)
         std::fprintf(stderr, "replay: the content has changed since the recording (%s, now %s): playing on\n",
                      recorded.c_str(), now.c_str());
-    if (!MakeDataFolder(header["files"], loaded.dataDir, error)) return false;
+    const bool made = MakeDataFolder(header["files"], loaded.dataDir, error);
+    ReplayFolder() = loaded.dataDir;
+    if (!loaded.dataDir.empty()) std::atexit(RemoveReplayFolder);  // also when the program stops early
+    if (!made) return false;
     TakeStart(header, options);
     options.dataDir = loaded.dataDir.string();
     options.frames = static_cast<int>(loaded.frames.size());
@@ -244,9 +259,6 @@ void EndInputSession() {
         std::fclose(recorder->file);
         recorder.reset();
     }
-    if (replay) {
-        std::error_code ec;
-        fs::remove_all(replay->dataDir, ec);
-        replay.reset();
-    }
+    replay.reset();
+    RemoveReplayFolder();
 }
