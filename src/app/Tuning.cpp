@@ -6,6 +6,7 @@
 
 #include "platform/content/Registry.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Log.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -36,6 +37,21 @@ std::string FieldNames(const engine::TypeInfo& info) {
 }
 
 bool SameKind(const json& a, const json& b) { return (a.is_number() && b.is_number()) || a.type() == b.type(); }
+
+// Reads the tuned field into a fresh asset, as the game will: false with the reader's first complaint (a name
+// an enumeration does not have, a number out of its type's range...).
+bool ReadsAsTheGameWill(const engine::TypeInfo& info, json asset, const TuningValue& tuning, const std::string& field,
+                        std::string& problem) {
+    asset[json::json_pointer(tuning.pointer)] = tuning.value;
+    const std::unique_ptr<engine::Asset> fresh = info.makeAsset();
+    engine::LogCapture log;
+    engine::ReadContext ctx;
+    ctx.file = tuning.asset;
+    info.ReadFields(json{{field, asset[field]}}, info.fromObject(fresh.get()), ctx);
+    if (ctx.errors == 0) return true;
+    problem = log.Lines().empty() ? "the game cannot read it" : log.Lines().front().second;
+    return false;
+}
 
 // The setting's value: JSON when it reads as JSON, else the text itself.
 json ValueOf(const std::string& text) {
@@ -77,14 +93,20 @@ bool ParseTuning(const std::string& setting, const std::string& contentDir, Tuni
     out.pointer = PointerTo(path);
     out.value = ValueOf(setting.substr(equals + 1));
     const json::json_pointer pointer(out.pointer);
-    if (!asset.contains(pointer)) {
-        if (path.size() == 1) return true;  // a field the asset leaves at its default
+    if (!asset.contains(pointer) && path.size() > 1) {
         error = "'" + setting + "': " + out.asset + " has no '" + target.substr(dot + 1) + "'";
         return false;
     }
-    if (!SameKind(asset.at(pointer), out.value)) {
+    if (asset.contains(pointer) && !SameKind(asset.at(pointer), out.value)) {
         error = "'" + setting + "': " + target + " holds " + asset.at(pointer).type_name() + ", not " +
                 out.value.type_name();
+        return false;
+    }
+    const std::string resources = (fs::path(contentDir) / "Resources").string();
+    if (engine::Resources::Root() != resources) engine::Resources::SetRoot(resources);  // for what the field names
+    std::string problem;
+    if (!ReadsAsTheGameWill(*info, asset, out, path[0], problem)) {
+        error = "'" + setting + "': " + problem;
         return false;
     }
     return true;

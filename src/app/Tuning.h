@@ -13,7 +13,8 @@ struct TuningValue {
 };
 
 // Reads a setting and checks it against the content: the asset must exist, be a settings asset, have the
-// field, and the value must be of the kind the field holds. False with a message naming what is wrong.
+// field, and the value must be of the kind the field holds and read as the game reads it (an enumeration's
+// name, an asset that exists). False with a message naming what is wrong.
 bool ParseTuning(const std::string& setting, const std::string& contentDir, TuningValue& out, std::string& error);
 // Every later read of the asset takes the value.
 void ApplyTuning(const TuningValue& tuning);

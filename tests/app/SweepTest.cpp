@@ -76,6 +76,7 @@ TEST(Sweep, TuningIsCheckedAgainstTheContent) {
         {"UpgradeSettings.nope=1", "UpgradeSettings has no field 'nope' (its fields: upgrades", ""},
         {"UpgradeSettings.upgrades.9.startCost=1", "has no 'upgrades.9.startCost'", ""},
         {"UpgradeSettings.upgrades.0.startCost=cheap", "holds number, not string", ""},
+        {"SettingsData.levelSystem=Scene", "levelSystem", ""},  // not a name of the enumeration
         {"Levels/Level 1.objects=1", "is a Template, not a settings asset", ""},
         {"UpgradeSettings=1", "expected ASSET.FIELD=VALUE", ""},
         {"UpgradeSettings.upgrades.0.startCost", "expected ASSET.FIELD=VALUE", ""},
