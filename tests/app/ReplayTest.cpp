@@ -74,20 +74,26 @@ TEST_F(Sessions, AHeadlessSessionReplaysToTheSameEvents) {
     EXPECT_EQ(Read(dir_ / "data/save.data"), record);
 }
 
-// The window steps real frame times, which the recording keeps: a replay in the window and one headless
-// step the same frames.
-TEST_F(Sessions, AWindowSessionReplaysToTheSameEventsInBothFrontEnds) {
-    const auto [recorded, output] =
-        Run("--autoplay --frames 300 --record-input " + Path("session") + " --events " + Path("recorded.jsonl"));
-    ASSERT_EQ(recorded, 0) << output;
-    const std::string events = Read(Path("recorded.jsonl"));
-    ASSERT_NE(events.find("\"run_start\""), std::string::npos) << "the autopilot pressed play";
+// The window steps real frame times and its picture has the display's size, which the recording keeps; a
+// headless session has fixed frames at 720 x 1280. Each replays to the same events in either front end.
+TEST_F(Sessions, WindowAndHeadlessSessionsReplayToTheSameEventsInBothFrontEnds) {
+    const char* sessions[] = {
+        "--autoplay --frames 300",
+        "--headless --frames 300 --script 360,1145@90 --script '360,900>300,900@140-160'",
+    };
+    for (const char* session : sessions) {
+        const auto [recorded, output] =
+            Run(std::string(session) + " --record-input " + Path("session") + " --events " + Path("recorded.jsonl"));
+        ASSERT_EQ(recorded, 0) << session << ": " << output;
+        const std::string events = Read(Path("recorded.jsonl"));
+        ASSERT_NE(events.find("\"run_start\""), std::string::npos) << session << ": play was pressed";
 
-    EXPECT_EQ(Run("--replay " + Path("session") + " --events " + Path("window.jsonl")).first, 0);
-    EXPECT_EQ(Run("--headless --replay " + Path("session") + " --events " + Path("headless.jsonl"), kOtherHeap).first,
-              0);
-    EXPECT_EQ(Read(Path("window.jsonl")), events);
-    EXPECT_EQ(Read(Path("headless.jsonl")), events);
+        EXPECT_EQ(Run("--replay " + Path("session") + " --events " + Path("window.jsonl")).first, 0);
+        EXPECT_EQ(
+            Run("--headless --replay " + Path("session") + " --events " + Path("headless.jsonl"), kOtherHeap).first, 0);
+        EXPECT_EQ(Read(Path("window.jsonl")), events) << session;
+        EXPECT_EQ(Read(Path("headless.jsonl")), events) << session;
+    }
 }
 
 TEST_F(Sessions, AReplayOfChangedContentWarnsAndPlaysOn) {
