@@ -199,7 +199,8 @@ bool StartInputRecording(const std::string& path, const AppOptions& options, std
     return true;
 }
 
-bool LoadReplay(const std::string& path, AppOptions& options, std::string& error) {
+namespace {
+bool ReadReplay(const std::string& path, AppOptions& options, std::string& error) {
     std::ifstream in(path);
     std::string first;
     if (!in || !std::getline(in, first)) {
@@ -230,6 +231,16 @@ bool LoadReplay(const std::string& path, AppOptions& options, std::string& error
     options.frames = static_cast<int>(loaded.frames.size());
     replay = std::move(loaded);
     return true;
+}
+}  // namespace
+
+bool LoadReplay(const std::string& path, AppOptions& options, std::string& error) {
+    try {
+        return ReadReplay(path, options, error);
+    } catch (const json::exception& e) {  // a field of the wrong kind
+        error = "'" + path + "' is a damaged input recording: " + e.what();
+        return false;
+    }
 }
 
 void AttachInputSession(engine::Engine& engine) {

@@ -125,6 +125,7 @@ TEST_F(Sessions, WhatIsNotARecordingIsRefused) {
         {header + "{\"f\":1}\n", "the first frame needs its length"},
         {header + "{\"f\":1,\"dt\":0.01,\"e\":[[9,0,0,1,1,true,0]]}\n", "an input event is"},
         {R"({"recording":"muzzlerush input","version":1,"files":{"../x":""}})", "not one the game reads"},
+        {R"({"recording":"muzzlerush input","version":1,"seed":"one","files":{}})", "a damaged input recording"},
     };
     for (const auto& c : cases) {
         std::ofstream(Path("session"), std::ios::trunc) << c.text;
