@@ -246,7 +246,10 @@ bool LoadReplay(const std::string& path, AppOptions& options, std::string& error
 void AttachInputSession(engine::Engine& engine) {
     auto& input = engine.System<engine::InputSystem>();
     if (recorder) input.onPolled = RecordFrame;
-    if (replay) input.AddSource<engine::ReplayInput>(replay->frames);
+    if (!replay) return;
+    input.AddSource<engine::ReplayInput>(replay->frames);
+    if (!replay->frames.empty())  // the scene comes up at the size the session's did
+        engine::Screen::SetSize(replay->frames.front().screen.x, replay->frames.front().screen.y);
 }
 
 bool Replaying() { return replay.has_value(); }
