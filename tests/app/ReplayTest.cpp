@@ -96,6 +96,19 @@ TEST_F(Sessions, WindowAndHeadlessSessionsReplayToTheSameEventsInBothFrontEnds) 
     }
 }
 
+// The road's trees and rocks take their kind, turn, size and colour from the seeded random numbers; the
+// events do not show them, a picture does.
+TEST_F(Sessions, AReplayDrawsTheSamePicture) {
+    ASSERT_EQ(Run("--screenshot " + Path("recorded.png") + " --frames 200 --script 360,1145@90 --record-input " +
+                  Path("session"))
+                  .first,
+              0);
+    EXPECT_EQ(Run("--replay " + Path("session") + " --screenshot " + Path("replayed.png"), kOtherHeap).first, 0);
+    const std::string picture = Read(Path("recorded.png"));
+    EXPECT_GT(picture.size(), 10000u);
+    EXPECT_TRUE(Read(Path("replayed.png")) == picture) << "the pictures differ";
+}
+
 TEST_F(Sessions, AReplayOfChangedContentWarnsAndPlaysOn) {
     fs::copy(MUZZLE_CONTENT_DIR, dir_ / "content", fs::copy_options::recursive);
     const std::string content = " --content-dir " + Path("content");
