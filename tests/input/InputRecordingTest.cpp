@@ -30,7 +30,7 @@ TEST(InputRecording, FramesComeBackAsTheyWere) {
     };
     std::vector<RecordedFrame> back;
     for (size_t i = 0; i < frames.size(); ++i) {
-        const nlohmann::json j = FrameToJson(frames[i], i ? &frames[i - 1] : nullptr);
+        const nlohmann::ordered_json j = FrameToJson(frames[i], i ? &frames[i - 1] : nullptr);
         if (i == 1) {
             EXPECT_EQ(j.dump(), R"({"f":2})");
         }

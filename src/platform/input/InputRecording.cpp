@@ -8,9 +8,9 @@ constexpr int kLastType = static_cast<int>(InputEvent::Type::KeyUp);
 constexpr int kLastDevice = static_cast<int>(InputEvent::Device::Mouse);
 
 // [type, device, pointer, x, y, hasPosition, key]: short, as a session has many of them.
-json EventToJson(const InputEvent& e) {
-    return json::array({static_cast<int>(e.type), static_cast<int>(e.device), e.pointer, e.position.x, e.position.y,
-                        e.hasPosition, static_cast<int>(e.key)});
+nlohmann::ordered_json EventToJson(const InputEvent& e) {
+    return nlohmann::ordered_json::array({static_cast<int>(e.type), static_cast<int>(e.device), e.pointer, e.position.x,
+                                          e.position.y, e.hasPosition, static_cast<int>(e.key)});
 }
 
 bool EventFromJson(const json& j, InputEvent& e) {
@@ -30,12 +30,12 @@ bool EventFromJson(const json& j, InputEvent& e) {
 }
 }  // namespace
 
-json FrameToJson(const RecordedFrame& frame, const RecordedFrame* previous) {
-    json j = {{"f", frame.frame}};
+nlohmann::ordered_json FrameToJson(const RecordedFrame& frame, const RecordedFrame* previous) {
+    nlohmann::ordered_json j = {{"f", frame.frame}};
     if (!previous || previous->seconds != frame.seconds) j["dt"] = frame.seconds;
     if (!previous || previous->screen != frame.screen) j["size"] = {frame.screen.x, frame.screen.y};
     if (!frame.events.empty()) {
-        json& events = j["e"] = json::array();
+        nlohmann::ordered_json& events = j["e"] = nlohmann::ordered_json::array();
         for (const InputEvent& e : frame.events) events.push_back(EventToJson(e));
     }
     return j;

@@ -22,7 +22,7 @@ struct RecordedFrame {
 
 // One JSON object per frame: {"f":F,"dt":S,"size":[W,H],"e":[...]}. "dt" and "size" are left out while
 // they stay what the frame before had; `previous` is that frame (null for the first).
-nlohmann::json FrameToJson(const RecordedFrame& frame, const RecordedFrame* previous);
+nlohmann::ordered_json FrameToJson(const RecordedFrame& frame, const RecordedFrame* previous);
 // Reads what FrameToJson wrote; what is left out is taken from `previous`. False with `error` when the
 // object is not a frame.
 bool FrameFromJson(const nlohmann::json& j, const RecordedFrame* previous, RecordedFrame& frame, std::string& error);
