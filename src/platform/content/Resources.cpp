@@ -245,8 +245,6 @@ void Resources::Override(const std::string& name, const std::string& pointer, js
     S().overrides.push_back({name, pointer, std::move(value)});
 }
 
-void Resources::ClearOverrides() { S().overrides.clear(); }
-
 void Resources::Clear() {
     S().assets.clear();
     S().typeIndex.clear();

@@ -46,7 +46,6 @@ public:
     // Tuning from outside the content (a balancing run): whenever asset `name` is read, the value at `pointer`
     // (a JSON pointer into its file, "/upgrades/0/startCost") is `value` instead. Clear keeps them.
     static void Override(const std::string& name, const std::string& pointer, nlohmann::json value);
-    static void ClearOverrides();
 
     static Asset* LoadTyped(const std::string& name, std::type_index type);
     static std::vector<Asset*> LoadAllOf(std::type_index type);

@@ -18,7 +18,7 @@ bool EventFromJson(const json& j, InputEvent& e) {
     for (size_t i : {0, 1, 2, 6})
         if (!j[i].is_number_integer()) return false;
     if (!j[3].is_number() || !j[4].is_number() || !j[5].is_boolean()) return false;
-    const int type = j[0].get<int>(), device = j[1].get<int>(), key = j[6].get<int>();
+    const int64_t type = j[0].get<int64_t>(), device = j[1].get<int64_t>(), key = j[6].get<int64_t>();
     if (type < 0 || type > kLastType || device < 0 || device > kLastDevice || key < 0 || key >= kKeyCount) return false;
     e.type = static_cast<InputEvent::Type>(type);
     e.device = static_cast<InputEvent::Device>(device);
