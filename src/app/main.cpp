@@ -87,8 +87,10 @@ int main(int argc, char** argv) {
                    "Headless: play this many autopilot careers of --levels levels (seeds 1..RUNS), one JSON line "
                    "per level per career")
         ->needs(app.get_option("--headless"));
-    app.add_option("--jobs", sweep.jobs, "Careers of a sweep played at once (default: one per core)");
-    app.add_option("--shard", sweep.shard, "K/M: play only this share of a sweep's careers (K, K + M, K + 2M, ...)");
+    app.add_option("--jobs", sweep.jobs, "Careers of a sweep played at once (default: one per core)")
+        ->needs(app.get_option("--sweep"));
+    app.add_option("--shard", sweep.shard, "K/M: play only this share of a sweep's careers (K, K + M, K + 2M, ...)")
+        ->needs(app.get_option("--sweep"));
     CLI11_PARSE(app, argc, argv);
 
     if (!replay.empty()) {
