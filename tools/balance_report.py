@@ -5,7 +5,7 @@ Usage: balance_report.py SWEEP.jsonl [MORE.jsonl ...] --out FOLDER
 
 Writes into FOLDER:
   money.png     money held after each level against what the next upgrades cost
-  wins.png      share of careers that reached the finish line, and tries per level
+  wins.png      share of careers that reached the finish line or were shown the win panel, and tries per level
   distance.png  distance into the block field and best score per level
   model.png     the weapon model reached by each level
 Each plot has one line per tuning of the sweep (its --set values); sweeps of several tunings are read
@@ -70,6 +70,10 @@ class Tuning:
     def finish_rate(self, level):
         plays = self.plays[level]
         return sum(line["result"] == "finish" for line in plays) / len(plays)
+
+    def win_rate(self, level):
+        plays = self.plays[level]
+        return sum(bool(line.get("win")) for line in plays) / len(plays)
 
     def tries(self, level):
         """Plays of the level per career that played it (a level may be played again after a loss)."""
@@ -155,12 +159,15 @@ def plot(tunings, models, out):
 
     fig, (rate, tries) = plt.subplots(2, 1, figsize=(9, 7), sharex=True)
     for tuning, levels, colour, label in each(rate):
-        rate.plot(levels, [100 * tuning.finish_rate(l) for l in levels], color=colour, marker="o", label=label)
+        rate.plot(levels, [100 * tuning.finish_rate(l) for l in levels], color=colour, marker="o",
+                  label=f"reached the finish line: {label}")
+        rate.plot(levels, [100 * tuning.win_rate(l) for l in levels], color=colour, linestyle=":",
+                  label=f"win panel shown: {tuning.label}")
         tries.plot(levels, [tuning.tries(l) for l in levels], color=colour, marker="o", label=label)
-    rate.set_ylabel("reached the finish line (%)")
+    rate.set_ylabel("careers (%)")
     rate.set_ylim(-5, 105)
     tries.set_ylabel("tries per career")
-    finish(fig, [rate, tries], "wins.png", "Finish rate and tries per level")
+    finish(fig, [rate, tries], "wins.png", "Win rate and tries per level")
 
     fig, (distance, best) = plt.subplots(2, 1, figsize=(9, 7), sharex=True)
     for tuning, levels, colour, label in each(distance):

@@ -11,7 +11,8 @@ import balance_report  # noqa: E402
 
 
 def line(run, level, result="finish", money=100, model="Pistol", settings=None, costs=None):
-    return {"run": run, "seed": run, "set": settings or {}, "level": level, "result": result, "distance": 30.0,
+    return {"run": run, "seed": run, "set": settings or {}, "level": level, "result": result,
+            "win": result == "finish", "distance": 30.0,
             "best": 30.0, "money": money, "costs": costs or {"Damage": 100, "Income": 70}, "model": model}
 
 
@@ -27,6 +28,7 @@ class Figures(unittest.TestCase):
         self.assertEqual(shipped.tries(1), 1)
         self.assertEqual(shipped.tries(2), 1.5)  # career 1 played level 2 twice
         self.assertAlmostEqual(shipped.finish_rate(2), 1 / 3)
+        self.assertAlmostEqual(shipped.win_rate(2), 1 / 3)
         self.assertAlmostEqual(shipped.mean(2, "money"), 500 / 3)
         self.assertEqual(shipped.cheapest_upgrade(1), 70)
         self.assertEqual(tuned.cheapest_upgrade(1), 10)
