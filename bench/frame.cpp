@@ -4,6 +4,7 @@
 // Targets: menu under 10 us, play under 25 us, at least 2000x real time, no allocation per frame.
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 #include "../tests/AllocationCounter.h"
 #include "ShippedLevels.h"
@@ -31,7 +32,7 @@ bool StepUntil(engine::Engine& engine, LevelLoop& loop, bool (*done)(), int maxF
 bool Playing() { return BA::gameStatus == BA::GameStatus::Playing; }
 
 // The menu waits for the player: the fastest of a few rounds of idle frames.
-double IdleMenuFrame(engine::Engine& engine) {
+[[gnu::noinline]] double IdleMenuFrame(engine::Engine& engine) {
     double best = 1e30;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
@@ -48,7 +49,7 @@ struct PlayFrames {
 };
 
 // Frames of the run, from a moment after the start until the run ends, with the autopilot steering.
-PlayFrames PlayedFrame(engine::Engine& engine, LevelLoop& loop) {
+[[gnu::noinline]] PlayFrames PlayedFrame(engine::Engine& engine, LevelLoop& loop) {
     PlayFrames out;
     for (int i = 0; i < kWarmUp && Playing(); ++i) {
         loop.autopilot().Update();
@@ -71,7 +72,9 @@ PlayFrames PlayedFrame(engine::Engine& engine, LevelLoop& loop) {
 
 }  // namespace
 
-int main() {
+// `--frames-only` skips the levels run (for profiling the two frames).
+int main(int argc, char** argv) {
+    const bool framesOnly = argc > 1 && std::string_view(argv[1]) == "--frames-only";
     bench::PinToOneCore();
     double menu = 0;
     PlayFrames play;
@@ -93,6 +96,11 @@ int main() {
         play = PlayedFrame(engine, loop);
     }
     std::optional<bench::LevelsRun> run;
+    if (framesOnly) {
+        std::printf("idle menu frame: %.2f us, played level frame: %.2f us, allocations per frame: %.2f\n", menu,
+                    play.microseconds, play.frames ? static_cast<double>(play.allocations) / play.frames : 0.0);
+        return 0;
+    }
     {
         bench::BenchData data("muzzle-bench-frame");
         run = bench::PlayShippedLevels(false, PrepareHeadless);
