@@ -430,6 +430,7 @@ void Engine::DestroyTree(SceneObject* object) {
         auto& siblings = object->transform_.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
         object->transform_.parent_ = nullptr;
+        ++Transform::hierarchyVersion_;
     } else {
         RemoveRoot(*object);
     }
