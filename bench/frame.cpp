@@ -1,12 +1,14 @@
 // What a headless frame costs, side by side: the idle menu of the level scene, a frame of a level the
 // autopilot is playing, the speed-up over real time of every shipped level played in a row, and the heap
-// allocations per frame of play. Runs on one core.
-// Targets: menu under 10 us, play under 25 us, at least 2000x real time, no allocation per frame.
+// allocations per frame of play, and the physics layer's step against Bullet alone. Runs on one core.
+// Targets: menu under 10 us, play under 25 us, at least 2000x real time, no allocation per frame, physics
+// ratio under 1.3.
 #include <algorithm>
 #include <chrono>
 #include <string_view>
 
 #include "../tests/AllocationCounter.h"
+#include "PhysicsStep.h"
 #include "ShippedLevels.h"
 #include "app/FrontEnds.h"
 
@@ -116,7 +118,8 @@ int main(int argc, char** argv) {
         simulated / run->cpuSeconds, run->results.size(), simulated, run->cpuSeconds * 1000, run->wallSeconds * 1000);
     std::printf("allocations per frame:   %8.2f       (target: 0; %ld in %d frames of play)\n",
                 play.frames ? static_cast<double>(play.allocations) / play.frames : 0.0, play.allocations, play.frames);
-    // The physics step against Bullet alone is measured by bench/physics.cpp; its line goes here once that
-    // measurement is shared like the levels run.
+    const bench_physics::PhysicsStepFigures physics = bench_physics::MeasurePhysicsStep(5);
+    std::printf("physics step vs Bullet:  %8.2f       (target: < 1.3; %.3f ms against %.3f ms, same broadphase)\n",
+                physics.sameRatio, physics.oursMs, physics.sameMs);
     return 0;
 }
