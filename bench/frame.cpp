@@ -1,11 +1,14 @@
 // What a headless frame costs, side by side: the idle menu of the level scene, a frame of a level the
 // autopilot is playing, the speed-up over real time of every shipped level played in a row, and the heap
-// allocations per frame of play. Runs on one core.
-// Targets: menu under 10 us, play under 25 us, at least 2000x real time, no allocation per frame.
+// allocations per frame of play, and the physics layer's step against Bullet alone. Runs on one core.
+// Targets: menu under 10 us, play under 25 us, at least 2000x real time, no allocation per frame, physics
+// ratio under 1.3.
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 
 #include "../tests/AllocationCounter.h"
+#include "PhysicsStep.h"
 #include "ShippedLevels.h"
 #include "app/FrontEnds.h"
 
@@ -31,7 +34,7 @@ bool StepUntil(engine::Engine& engine, LevelLoop& loop, bool (*done)(), int maxF
 bool Playing() { return BA::gameStatus == BA::GameStatus::Playing; }
 
 // The menu waits for the player: the fastest of a few rounds of idle frames.
-double IdleMenuFrame(engine::Engine& engine) {
+[[gnu::noinline]] double IdleMenuFrame(engine::Engine& engine) {
     double best = 1e30;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
@@ -48,7 +51,7 @@ struct PlayFrames {
 };
 
 // Frames of the run, from a moment after the start until the run ends, with the autopilot steering.
-PlayFrames PlayedFrame(engine::Engine& engine, LevelLoop& loop) {
+[[gnu::noinline]] PlayFrames PlayedFrame(engine::Engine& engine, LevelLoop& loop) {
     PlayFrames out;
     for (int i = 0; i < kWarmUp && Playing(); ++i) {
         loop.autopilot().Update();
@@ -71,7 +74,9 @@ PlayFrames PlayedFrame(engine::Engine& engine, LevelLoop& loop) {
 
 }  // namespace
 
-int main() {
+// `--frames-only` skips the levels run (for profiling the two frames).
+int main(int argc, char** argv) {
+    const bool framesOnly = argc > 1 && std::string_view(argv[1]) == "--frames-only";
     bench::PinToOneCore();
     double menu = 0;
     PlayFrames play;
@@ -93,6 +98,11 @@ int main() {
         play = PlayedFrame(engine, loop);
     }
     std::optional<bench::LevelsRun> run;
+    if (framesOnly) {
+        std::printf("idle menu frame: %.2f us, played level frame: %.2f us, allocations per frame: %.2f\n", menu,
+                    play.microseconds, play.frames ? static_cast<double>(play.allocations) / play.frames : 0.0);
+        return 0;
+    }
     {
         bench::BenchData data("muzzle-bench-frame");
         run = bench::PlayShippedLevels(false, PrepareHeadless);
@@ -108,7 +118,8 @@ int main() {
         simulated / run->cpuSeconds, run->results.size(), simulated, run->cpuSeconds * 1000, run->wallSeconds * 1000);
     std::printf("allocations per frame:   %8.2f       (target: 0; %ld in %d frames of play)\n",
                 play.frames ? static_cast<double>(play.allocations) / play.frames : 0.0, play.allocations, play.frames);
-    // The physics step against Bullet alone is measured by bench/physics.cpp; its line goes here once that
-    // measurement is shared like the levels run.
+    const bench_physics::PhysicsStepFigures physics = bench_physics::MeasurePhysicsStep(5);
+    std::printf("physics step vs Bullet:  %8.2f       (target: < 1.3; %.3f ms against %.3f ms, same broadphase)\n",
+                physics.sameRatio, physics.oursMs, physics.sameMs);
     return 0;
 }

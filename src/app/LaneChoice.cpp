@@ -51,15 +51,9 @@ float RowEnd(const RunnerView& runner, const std::vector<Sighting>& ahead) {
 
 float ChooseLane(const RunnerView& runner, const std::vector<Sighting>& ahead, float currentTarget) {
     const float lo = std::min(runner.minX, runner.maxX), hi = std::max(runner.minX, runner.maxX);
-    std::vector<float> lanes;
-    for (float x = lo; x <= hi + 1e-4f; x += kStep) lanes.push_back(std::min(x, hi));
-    for (const Sighting& s : ahead)
-        if (s.worth > 0) lanes.push_back(std::clamp(s.x, lo, hi));
-    lanes.push_back(std::clamp(currentTarget, lo, hi));
-
     const float rowEnd = RowEnd(runner, ahead);
     float best = std::clamp(currentTarget, lo, hi), bestScore = -1e30f;
-    for (float x : lanes) {
+    auto consider = [&](float x) {
         float score = LaneScore(x, runner, ahead, rowEnd);
         if (std::abs(x - currentTarget) < 0.05f) score += kStayBonus;
         const bool better = score > bestScore + 1e-4f ||
@@ -68,6 +62,11 @@ float ChooseLane(const RunnerView& runner, const std::vector<Sighting>& ahead, f
             best = x;
             bestScore = score;
         }
-    }
+    };
+    // The lanes in steps across the road, then the line of each thing worth taking, then the current target.
+    for (float x = lo; x <= hi + 1e-4f; x += kStep) consider(std::min(x, hi));
+    for (const Sighting& s : ahead)
+        if (s.worth > 0) consider(std::clamp(s.x, lo, hi));
+    consider(std::clamp(currentTarget, lo, hi));
     return best;
 }

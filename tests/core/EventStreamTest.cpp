@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/Engine.h"
 #include "platform/core/EventStream.h"
 
 using engine::EventStream;
@@ -24,6 +25,7 @@ TEST(EventStream, LinesKeepFieldOrderAndShortestNumbers) {
 }
 
 TEST(EventStream, WritesOneLinePerEventOnlyWhileOpen) {
+    engine::Engine fresh;  // the clock at frame 0, whatever ran before
     const std::string path = testing::TempDir() + "events.jsonl";
     EventStream::Emit("before");  // nothing open: dropped
     std::string error;

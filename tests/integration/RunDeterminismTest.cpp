@@ -1,11 +1,15 @@
-// Two runs of the real first level with the same seed and the same drags write the same game events.
+// Two runs of the real first level with the same seed and the same drags write the same game events, and the
+// level scene comes up the same wherever its content lands on the heap.
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "GameSession.h"
 #include "framework/BA.h"
 #include "framework/Defines.h"
 #include "framework/PanelManager.h"
@@ -94,6 +98,43 @@ TEST(RunDeterminism, SameSeedAndDragsWriteTheSameEvents) {
     for (size_t i = 0; i < first.events.size(); ++i) ASSERT_EQ(first.events[i], second.events[i]) << "line " << i;
     EXPECT_EQ(first.runnerX, second.runnerX);
     EXPECT_EQ(first.runnerEnd, second.runnerEnd);
+}
+
+// Every object of the level scene once the menu is up, in hierarchy order: its name, whether it is shown and
+// where it stands, so a different prop picked, turned or scaled by the random look scripts shows as a line.
+// `heapNoise` blocks of mixed sizes, every other one freed, are made first so that the content lands at other
+// heap addresses.
+std::vector<std::string> LevelLayout(const std::string& level, int heapNoise) {
+    std::vector<std::unique_ptr<char[]>> noise;
+    for (int i = 0; i < heapNoise; ++i) noise.emplace_back(new char[static_cast<size_t>(16 + (i * 37) % 500)]);
+    for (size_t i = 0; i < noise.size(); i += 2) noise[i].reset();
+    integration::GameSession session({.levelTemplate = level,
+                                      .samples = {"Limit=no", "Gun=no"},  // the A/B draw is a fresh one per start
+                                      .beforeLoad = [] { engine::Random::InitState(7); }});
+    EXPECT_TRUE(session.InMenu());
+    std::vector<std::string> out;
+    session.engine().ForEachObject(true, [&](engine::SceneObject& o) {
+        const glm::vec3 p = o.transform().position(), s = o.transform().lossyScale();
+        const glm::quat r = o.transform().rotation();
+        char line[200];
+        std::snprintf(line, sizeof line, " %d %a %a %a | %a %a %a %a | %a %a %a", o.activeSelf(), p.x, p.y, p.z, r.w,
+                      r.x, r.y, r.z, s.x, s.y, s.z);
+        std::string path = o.name();
+        for (const engine::Transform* t = o.transform().parent(); t; t = t->parent())
+            path = t->gameObject().name() + "/" + path;
+        out.push_back(path + line);
+    });
+    return out;
+}
+
+TEST(RunDeterminism, PropsPickedAreTheSameWhereverTheContentLandsOnTheHeap) {
+    for (const char* level : {"Level 1", "Level 6"}) {
+        const std::vector<std::string> first = LevelLayout(level, 0), second = LevelLayout(level, 3000);
+        ASSERT_GT(first.size(), 100u) << level;
+        ASSERT_EQ(first.size(), second.size()) << level;
+        const auto [a, b] = std::mismatch(first.begin(), first.end(), second.begin());
+        EXPECT_EQ(a == first.end() ? "" : *a, b == second.end() ? "" : *b) << level;
+    }
 }
 
 }  // namespace

@@ -257,3 +257,21 @@ TEST(EventSystem, CameraAndWorldCanvasesAreHitWhereTheyAppearOnScreen) {
     EXPECT_TRUE(hit.isInterface);
     EXPECT_NEAR(hit.worldPosition.z, 10, 1e-3);
 }
+
+// Nothing is laid out in the pointer phase while no finger is down, so the first raycast after a frame lays
+// out: a control destroyed at the end of the frame is no longer there, one made since is.
+TEST(EventSystem, ARaycastBetweenFramesSeesTheInterfaceAsItIsNow) {
+    Events ui;
+    int clicks = 0;
+    Button* gone = ui.AddButton("gone", {0, 0}, {200, 100}, &clicks);
+    ui.Run(2);
+    RaycastResult hit;
+    ASSERT_TRUE(EventSystem::Get().Raycast(At(0, 0), hit));
+    EXPECT_EQ(hit.gameObject, &gone->gameObject());
+    SceneObject::Destroy(&gone->gameObject());
+    ui.Run(1);
+    Button* made = ui.AddButton("made", {250, 0}, {200, 100}, &clicks);
+    ASSERT_TRUE(EventSystem::Get().Raycast(At(250, 0), hit));
+    EXPECT_EQ(hit.gameObject, &made->gameObject());
+    EXPECT_FALSE(EventSystem::Get().Raycast(At(0, 0), hit));
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 #include "UIFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
@@ -141,6 +144,45 @@ TEST(Text, WrapsAlignsAndShrinksToFit) {
     EXPECT_GE(text->appliedFontSize(), 10);
     const float fitted = text->appliedFontSize();
     for (const auto& l : text->BreakLines(fitted, 300, true)) EXPECT_LE(l.width, 300);
+}
+
+// The quads of an unchanged text are kept; each thing that shows changes them.
+TEST(Text, QuadsAreLaidOutAgainOnlyWhenWhatShowsChanges) {
+    UIFixture ui;
+    auto* text = ui.Element<Text>("label", {0, 0}, {300, 200})->GetComponent<Text>();
+    ASSERT_TRUE(text->ActiveFont().valid()) << "DejaVu Sans is needed (fonts-dejavu-core)";
+    text->text = "Go";
+    text->fontSize = 40;
+    const Rect r(-150, -100, 300, 200);
+    UIMesh first, again;
+    text->Build(first, r);
+    text->Build(again, r);
+    ASSERT_EQ(first.vertices.size(), 8u);
+    EXPECT_EQ(0, std::memcmp(first.vertices.data(), again.vertices.data(), sizeof(UIVertex) * 8));
+    EXPECT_EQ(first.indices, again.indices);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Rect rect;
+    } changes[] = {
+        {"text", [&] { text->text = "Gone"; }, r},
+        {"size", [&] { text->fontSize = 20; }, r},
+        {"colour", [&] { text->color = Color(1, 0, 0, 1); }, r},
+        {"tint", [&] { text->SetTint(Color(0.5f, 0.5f, 0.5f, 1)); }, r},
+        {"alignment", [&] { text->alignment = TextAnchor::LowerRight; }, r},
+        {"rectangle", [] {}, Rect(-100, -100, 200, 200)},
+    };
+    for (const Change& c : changes) {
+        UIMesh before;
+        text->Build(before, r);
+        c.apply();
+        UIMesh after;
+        text->Build(after, c.rect);
+        EXPECT_TRUE(
+            before.vertices.size() != after.vertices.size() ||
+            std::memcmp(before.vertices.data(), after.vertices.data(), sizeof(UIVertex) * before.vertices.size()) != 0)
+            << c.what;
+    }
 }
 
 TEST(Effects, OutlineBandsOnTextCopiesOnImagesAndShadowsUnderneath) {

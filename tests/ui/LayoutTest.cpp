@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "UIFixture.h"
 
 using namespace engine;
@@ -120,4 +122,33 @@ TEST(Screen, SafeAreaIsTheScreenUnlessSetAndStaysInside) {
     Screen::SetSize(720, 1280);  // a smaller screen clips what was set for a larger one
     EXPECT_EQ(Screen::safeArea(), Rect(0, 102, 720, 1178));
     Screen::ClearSafeArea();
+}
+
+TEST(Canvas, ACanvasIsARootOnlyWhileNoEnabledCanvasIsAboveIt) {
+    UIFixture ui;
+    SceneObject* inner = SceneObject::Create("Inner");
+    inner->AddComponent<RectTransform>();
+    Canvas* canvas = inner->AddComponent<Canvas>();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool root;
+    } steps[] = {
+        {"alone", [] {}, true},
+        {"under the outer canvas", [&] { inner->transform().SetParent(&ui.canvas->transform()); }, false},
+        {"outer canvas disabled", [&] { ui.canvas->SetEnabled(false); }, true},
+        {"outer canvas enabled", [&] { ui.canvas->SetEnabled(true); }, false},
+        {"taken out", [&] { inner->transform().SetParent(nullptr); }, true},
+        {"put back", [&] { inner->transform().SetParent(&ui.canvas->transform()); }, false},
+        {"outer canvas destroyed",
+         [&] {
+             SceneObject::Destroy(ui.canvas);
+             ui.engine.Step(1.0 / 60);
+         },
+         true},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(canvas->isRootCanvas(), s.root) << s.what;
+    }
 }

@@ -21,11 +21,9 @@ void Component::SetEnabled(bool enabled) {
     if (owner_ && owner_->inWorld() && created_) Engine::Get().RefreshComponent(*this);
 }
 
-int Component::typeIndex() const {
-    if (typeIndex_ < 0) {
-        static std::unordered_map<std::type_index, int> indices;
-        typeIndex_ = indices.try_emplace(typeid(*this), static_cast<int>(indices.size())).first->second;
-    }
+int Component::AssignTypeIndex() const {
+    static std::unordered_map<std::type_index, int> indices;
+    typeIndex_ = indices.try_emplace(typeid(*this), static_cast<int>(indices.size())).first->second;
     return typeIndex_;
 }
 

@@ -76,7 +76,7 @@ public:
 
     bool created() const { return created_; }
     // A small number for this component's concrete type, the same for every component of that type.
-    int typeIndex() const;
+    int typeIndex() const { return typeIndex_ >= 0 ? typeIndex_ : AssignTypeIndex(); }
     bool started() const { return started_; }
 
     using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;  // a member function's bytes
@@ -108,6 +108,7 @@ private:
     bool destroyPending_ = false;
     bool skipUpdate_ = false, skipLateUpdate_ = false, skipFixedUpdate_ = false;
     int listSlot_[3] = {-1, -1, -1};  // positions in the engine's update lists
+    int AssignTypeIndex() const;
     mutable int typeIndex_ = -1;
 };
 

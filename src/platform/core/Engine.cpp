@@ -164,17 +164,20 @@ void Engine::RunFixedStep() {
 }
 
 void Engine::RunStarts() {
+    if (startingBatch_) return;  // called from an OnStart: the loop below takes the new ones
+    startingBatch_ = true;
     while (!startQueue_.empty()) {
-        auto batch = std::move(startQueue_);
-        startQueue_.clear();
-        for (auto& ref : batch) {
+        startBatch_.swap(startQueue_);
+        for (auto& ref : startBatch_) {
             Component* c = ref.get();
             if (!c || c->started_ || !c->effectivelyEnabled_ || c->destroyPending_) continue;
             c->started_ = true;
             c->OnStart();
             if (c->effectivelyEnabled_) AddToLists(*c);
         }
+        startBatch_.clear();
     }
+    startingBatch_ = false;
 }
 
 void Engine::RunList(ListKind kind) {
@@ -430,6 +433,7 @@ void Engine::DestroyTree(SceneObject* object) {
         auto& siblings = object->transform_.parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
         object->transform_.parent_ = nullptr;
+        ++Transform::hierarchyVersion_;
     } else {
         RemoveRoot(*object);
     }

@@ -155,6 +155,8 @@ private:
     std::vector<Component*> lists_[3];
     bool listsDirty_ = false;
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> startBatch_;  // the batch being started, kept for its capacity
+    bool startingBatch_ = false;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     struct DelayedDestroy {

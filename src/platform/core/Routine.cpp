@@ -5,6 +5,36 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kFrameGrain = 64, kFrameClasses = 32;  // frames up to 2 KiB are kept
+struct FreeFrame {
+    FreeFrame* next;
+};
+FreeFrame* freeFrames[kFrameClasses] = {};
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain - 1; }
+}  // namespace
+
+void* RoutineFrames::Take(std::size_t size) {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* f = freeFrames[c]) {
+        freeFrames[c] = f->next;
+        return f;
+    }
+    return ::operator new((c + 1) * kFrameGrain);
+}
+
+void RoutineFrames::Give(void* frame, std::size_t size) noexcept {
+    const std::size_t c = FrameClass(size);
+    if (c >= kFrameClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(frame);
+    f->next = freeFrames[c];
+    freeFrames[c] = f;
+}
+
 bool Routine::await_suspend(Handle parent) { return Engine::Get().StartChildRoutine(parent, Release()); }
 
 void WaitAwaiter::await_suspend(Routine::Handle h) {

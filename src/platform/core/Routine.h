@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -16,6 +17,14 @@ struct RoutineWait {
     uint64_t child = 0;  // Child: the routine being waited for
 };
 
+// Coroutine frames of routines, kept by size once they end and handed to the next routine of that size, so
+// starting routines in the steady state of a run takes nothing from the heap. Routines run on the game thread.
+class RoutineFrames {
+public:
+    static void* Take(std::size_t size);
+    static void Give(void* frame, std::size_t size) noexcept;
+};
+
 // A timed routine: a C++20 coroutine started by Component::StartRoutine and resumed by the engine.
 //   engine::Routine Blink() { while (true) { Toggle(); co_await engine::Wait(0.5f); } }
 class Routine {
@@ -23,6 +32,8 @@ public:
     struct promise_type {
         RoutineWait wait;
         uint64_t id = 0;
+        static void* operator new(std::size_t size) { return RoutineFrames::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineFrames::Give(frame, size); }
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -15,6 +15,7 @@ SceneObject::~SceneObject() {
     transform_.children_.clear();
     for (Transform* child : children) {
         child->parent_ = nullptr;
+        ++Transform::hierarchyVersion_;
         delete &child->gameObject();
     }
     components_.clear();

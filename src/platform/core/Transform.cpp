@@ -183,6 +183,7 @@ void Transform::DetachChildren() {
 }
 
 void Transform::AttachTo(Transform* parent, int index) {
+    ++hierarchyVersion_;
     parent_ = parent;
     auto& list = parent->children_;
     if (index < 0 || index > static_cast<int>(list.size())) list.push_back(this);
@@ -192,6 +193,7 @@ void Transform::AttachTo(Transform* parent, int index) {
 }
 
 void Transform::Detach() {
+    ++hierarchyVersion_;
     if (parent_) {
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());

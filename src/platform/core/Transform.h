@@ -80,6 +80,8 @@ public:
 
     // Increases whenever the world placement may have changed (read by physics and rendering).
     uint64_t version() const { return version_; }
+    // Increases whenever any transform gets or loses a parent.
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
 
 private:
     friend class SceneObject;
@@ -97,6 +99,7 @@ private:
     mutable glm::mat4 world_{1};
     mutable bool dirty_ = true;
     uint64_t version_ = 1;
+    static inline uint64_t hierarchyVersion_ = 1;
 };
 
 }  // namespace engine

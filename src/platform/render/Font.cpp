@@ -32,6 +32,9 @@ struct Font::Face {
     float bakeScale = 1;
     int ascent = 0, descent = 0, lineGap = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
+    // Kerning of a pair (left code point high, right low) in pixels at the bake size: the font's own look-up
+    // finds both glyphs and searches its tables every time.
+    std::unordered_map<uint64_t, float> kerning;
 };
 
 namespace {
@@ -126,9 +129,12 @@ float Font::LineHeight(float size, FontStyle style) {
 float Font::Kerning(uint32_t left, uint32_t right, float size, FontStyle style) {
     Face* f = FaceFor(style);
     if (!f) return 0;
-    return static_cast<float>(
-               stbtt_GetCodepointKernAdvance(&f->info, static_cast<int>(left), static_cast<int>(right))) *
-           f->bakeScale * size / kBakeSize;
+    auto [it, added] = f->kerning.try_emplace((static_cast<uint64_t>(left) << 32) | right);
+    if (added)
+        it->second = static_cast<float>(
+                         stbtt_GetCodepointKernAdvance(&f->info, static_cast<int>(left), static_cast<int>(right))) *
+                     f->bakeScale;
+    return it->second * size / kBakeSize;
 }
 
 const Glyph& Font::GetGlyph(uint32_t codepoint, FontStyle style) {

@@ -48,15 +48,31 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
     return std::pow(2.0f, std::log2(w) * (1 - m) + std::log2(h) * m);
 }
 
-void Canvas::OnEnable() { UISystem::Get().Register(this); }
+Canvas::~Canvas() { ++canvasVersion_; }
+
+void Canvas::OnEnable() {
+    ++canvasVersion_;
+    UISystem::Get().Register(this);
+}
 void Canvas::OnDisable() {
+    ++canvasVersion_;
     if (UISystem* ui = UISystem::Find()) ui->Unregister(this);
 }
 
-bool Canvas::isRootCanvas() const {
+bool Canvas::HasEnabledCanvasAbove() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) return false;
-    return true;
+        if (const Canvas* c = t->gameObject().GetComponent<Canvas>(); c && c->enabled()) return true;
+    return false;
+}
+
+bool Canvas::isRootCanvas() const {
+    if (!isActiveAndEnabled()) return !HasEnabledCanvasAbove();
+    if (rootHierarchyVersion_ != Transform::hierarchyVersion() || rootCanvasVersion_ != canvasVersion_) {
+        rootFound_ = !HasEnabledCanvasAbove();
+        rootHierarchyVersion_ = Transform::hierarchyVersion();
+        rootCanvasVersion_ = canvasVersion_;
+    }
+    return rootFound_;
 }
 
 Canvas* Canvas::rootCanvas() {

@@ -22,6 +22,7 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // Canvases inside a canvas are part of the outer one.
 class Canvas : public Component {
 public:
+    ~Canvas() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -51,6 +52,15 @@ public:
 
     // Places the root for the screen (overlay and camera canvases) and returns the root rectangle.
     Rect PlaceRoot();
+
+private:
+    bool HasEnabledCanvasAbove() const;
+    // Whether this canvas is a root, as found under the hierarchy and canvas versions it was found at.
+    // Only kept while the canvas is active: then every canvas above it is too, so each change of theirs
+    // that matters runs OnEnable, OnDisable or the destructor, which move the canvas version on.
+    mutable bool rootFound_ = false;
+    mutable uint64_t rootHierarchyVersion_ = 0, rootCanvasVersion_ = 0;
+    static inline uint64_t canvasVersion_ = 1;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

@@ -60,7 +60,10 @@ const PointerEventData* EventSystem::Pointer(int pointerId) const {
 }
 
 void EventSystem::Process(const std::vector<PointerSample>& samples) {
-    if (UISystem* ui = UISystem::Find()) ui->UpdateLayout();
+    // With no finger on the screen nothing is hit this phase; a later raycast lays out first if it must.
+    const bool pointerDown =
+        std::any_of(pointers_.begin(), pointers_.end(), [](const auto& p) { return p.second.down; });
+    if (UISystem* ui = UISystem::Find(); ui && (!samples.empty() || pointerDown)) ui->UpdateLayout();
     for (auto& [id, state] : pointers_) state.seen = false;
     for (const PointerSample& s : samples) {
         PointerState& state = State(s.id);

@@ -149,7 +149,49 @@ float Text::FitSize(const Rect& rect) {
     return fitSize_;
 }
 
+bool Text::MeshKeyMatches(const Rect& rect, uint32_t color) const {
+    const MeshKey& k = meshKey_;
+    return hasMesh_ && k.text == text && k.font == &ActiveFont() && k.fontStyle == fontStyle &&
+           k.fontSize == fontSize && k.resizeTextMinSize == resizeTextMinSize &&
+           k.resizeTextMaxSize == resizeTextMaxSize && k.lineSpacing == lineSpacing && k.alignment == alignment &&
+           k.horizontalOverflow == horizontalOverflow && k.verticalOverflow == verticalOverflow &&
+           k.resizeTextForBestFit == resizeTextForBestFit && k.rect == rect && k.color == color &&
+           k.atlasGeneration == UIAtlas::Get().generation();
+}
+
+void Text::StoreMeshKey(const Rect& rect, uint32_t color) {
+    meshKey_.text = text;
+    meshKey_.font = &ActiveFont();
+    meshKey_.fontStyle = fontStyle;
+    meshKey_.fontSize = fontSize;
+    meshKey_.resizeTextMinSize = resizeTextMinSize;
+    meshKey_.resizeTextMaxSize = resizeTextMaxSize;
+    meshKey_.lineSpacing = lineSpacing;
+    meshKey_.alignment = alignment;
+    meshKey_.horizontalOverflow = horizontalOverflow;
+    meshKey_.verticalOverflow = verticalOverflow;
+    meshKey_.resizeTextForBestFit = resizeTextForBestFit;
+    meshKey_.rect = rect;
+    meshKey_.color = color;
+    // Read after the layout: glyphs baked on the way may have grown the atlas and moved its coordinates.
+    meshKey_.atlasGeneration = UIAtlas::Get().generation();
+    hasMesh_ = true;
+}
+
+// A text that looks as it did last time copies its quads instead of laying out every glyph again.
 void Text::PopulateMesh(UIMesh& mesh, const Rect& rect) {
+    const uint32_t color = PackColor(DrawColor());
+    if (!MeshKeyMatches(rect, color)) {
+        glyphMesh_.Clear();
+        LayOutGlyphs(glyphMesh_, rect, color);
+        StoreMeshKey(rect, color);
+    }
+    mesh.vertices.assign(glyphMesh_.vertices.begin(), glyphMesh_.vertices.end());
+    mesh.indices.assign(glyphMesh_.indices.begin(), glyphMesh_.indices.end());
+    mesh.distanceScale = glyphMesh_.distanceScale;
+}
+
+void Text::LayOutGlyphs(UIMesh& mesh, const Rect& rect, uint32_t color) {
     Font& f = ActiveFont();
     if (!f.valid(fontStyle) || text.empty()) return;
     const float size = resizeTextForBestFit ? FitSize(rect) : static_cast<float>(std::max(fontSize, 1));
@@ -168,7 +210,6 @@ void Text::PopulateMesh(UIMesh& mesh, const Rect& rect) {
     float top = rect.y + rect.height;
     if (row == 1) top = rect.y + rect.height * 0.5f + blockHeight * 0.5f;
     if (row == 2) top = rect.y + blockHeight;
-    const uint32_t color = PackColor(DrawColor());
     const UIAtlas& atlas = UIAtlas::Get();
     const float k = size / Font::kBakeSize;
     mesh.distanceScale = Font::kDistancePerPixel / k;

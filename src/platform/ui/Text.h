@@ -57,6 +57,24 @@ protected:
     void PopulateMesh(UIMesh& mesh, const Rect& rect) override;
 
 private:
+    // What the glyph quads were laid out for; the same again reuses them.
+    struct MeshKey {
+        std::string text;
+        const Font* font = nullptr;
+        FontStyle fontStyle = FontStyle::Normal;
+        int fontSize = 0, resizeTextMinSize = 0, resizeTextMaxSize = 0;
+        float lineSpacing = 0;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+        VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+        bool resizeTextForBestFit = false;
+        Rect rect;
+        uint32_t color = 0;
+        uint64_t atlasGeneration = 0;
+    };
+    bool MeshKeyMatches(const Rect& rect, uint32_t color) const;
+    void StoreMeshKey(const Rect& rect, uint32_t color);
+    void LayOutGlyphs(UIMesh& mesh, const Rect& rect, uint32_t color);
     void Decode();
     float Advance(size_t index, float size);
     float FitSize(const Rect& rect);
@@ -68,6 +86,9 @@ private:
     std::string fitText_;
     glm::vec2 fitRect_{-1};
     float fitSize_ = 0;
+    MeshKey meshKey_;
+    bool hasMesh_ = false;
+    UIMesh glyphMesh_;
 };
 
 }  // namespace engine

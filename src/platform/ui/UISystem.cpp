@@ -59,9 +59,14 @@ void UISystem::Register(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) return;
     canvas->registration = ++registrations_;
     canvases_.push_back(canvas);
+    layoutCurrent_ = false;
 }
 
-void UISystem::Unregister(Canvas* canvas) { std::erase(canvases_, canvas); }
+void UISystem::Unregister(Canvas* canvas) {
+    std::erase(canvases_, canvas);
+    canvas->graphics.clear();
+    layoutCurrent_ = false;
+}
 
 void UISystem::UpdateLayout() {
     for (Canvas* canvas : canvases_) {
@@ -70,6 +75,7 @@ void UISystem::UpdateLayout() {
         canvas->rootRect = canvas->PlaceRoot();
         Walk(*canvas, canvas->gameObject(), canvas->rootRect, true);
     }
+    layoutCurrent_ = true;
 }
 
 void UISystem::Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot) {
@@ -190,6 +196,7 @@ bool UISystem::HitCanvas(Canvas& canvas, const glm::vec2& screen, RaycastResult&
 }
 
 bool UISystem::Raycast(const glm::vec2& screen, RaycastResult& out) {
+    EnsureLayout();
     // Overlays cover everything, the highest sorting order first; then canvases in a camera's screen, the
     // camera drawn last first; then world canvases, the nearest first.
     auto overlays = Roots(IsOverlay);

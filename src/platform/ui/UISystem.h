@@ -24,10 +24,15 @@ public:
 
     // Places the canvases for the screen, lays out their elements and lists their graphics.
     void UpdateLayout();
+    // Lays out unless that was done this frame with the same canvases.
+    void EnsureLayout() {
+        if (!layoutCurrent_) UpdateLayout();
+    }
     // The topmost interface graphic that catches the pointer at a screen point.
     bool Raycast(const glm::vec2& screen, RaycastResult& out);
 
     void PrepareFrame() override;
+    void OnEndFrame() override { layoutCurrent_ = false; }  // destroys and loads are done
     void PrepareLayout() override { UpdateLayout(); }
     void CollectWorld(const Camera& camera, UIDrawList& out) override;
     void CollectCameraSpace(const Camera& camera, UIDrawList& out) override;
@@ -44,6 +49,7 @@ private:
     std::vector<Canvas*> sorted_;
     UIMesh scratch_;
     uint64_t registrations_ = 0;
+    bool layoutCurrent_ = false;
 };
 
 }  // namespace engine
