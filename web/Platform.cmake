@@ -18,11 +18,10 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${WEB_S
 
 # What this Emscripten's C++ library lacks of C++20 (<coroutine>, std::bit_cast, floating-point to_chars and
 # from_chars) and its C library of Linux (renameat2).
+# Each header of web/compat takes the place of the library's own and includes it.
 include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/web/compat)
-add_compile_options(-include ${CMAKE_SOURCE_DIR}/web/compat/FloatChars.h
-  -include ${CMAKE_SOURCE_DIR}/web/compat/RenameNoReplace.h)
 # The game's content reader reports bad files through exceptions.
-add_compile_options(-fwasm-exceptions)
+add_compile_options(-fwasm-exceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions)
 
 if(NOT BULLET_SOURCE_DIR)
@@ -49,12 +48,13 @@ function(add_web_page)
   set_target_properties(muzzlerush PROPERTIES OUTPUT_NAME index SUFFIX .html)
   set(font /usr/share/fonts/truetype/dejavu)
   target_link_options(muzzlerush PRIVATE
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sSTACK_SIZE=1MB -sENVIRONMENT=web -sMINIFY_HTML=0
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sENVIRONMENT=web -sMINIFY_HTML=0
     -sEXPORTED_FUNCTIONS=_main,_muzzle_status -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString
-    -lidbfs.js --pre-js ${CMAKE_SOURCE_DIR}/web/storage.js --shell-file ${CMAKE_SOURCE_DIR}/web/shell.html
-    --preload-file ${CMAKE_SOURCE_DIR}/content@/content
-    --preload-file ${font}/DejaVuSans.ttf@${font}/DejaVuSans.ttf
-    --preload-file ${font}/DejaVuSans-Bold.ttf@${font}/DejaVuSans-Bold.ttf)
+    -lidbfs.js "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/storage.js"
+    "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/web/shell.html"
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+    "SHELL:--preload-file ${font}/DejaVuSans.ttf@${font}/DejaVuSans.ttf"
+    "SHELL:--preload-file ${font}/DejaVuSans-Bold.ttf@${font}/DejaVuSans-Bold.ttf")
   set_property(TARGET muzzlerush APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/storage.js
     ${CMAKE_SOURCE_DIR}/web/shell.html)
 endfunction()

@@ -15,6 +15,19 @@ Module.muzzleStorage = {
   synced: 0, // writes to the browser's storage that have finished
   busy: false,
   again: false,
+  // Writes one file of /data to the browser's storage in a transaction started now, for a page that is going
+  // away: a whole sync needs more turns of the event loop than a closing page gets. The next sync finds it
+  // written.
+  Flush: function (path) {
+    const db = IDBFS.dbs["/data"];
+    if (!db) return;
+    IDBFS.loadLocalEntry(path, function (error, entry) {
+      if (error) return;
+      const transaction = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+      IDBFS.storeRemoteEntry(transaction.objectStore(IDBFS.DB_STORE_NAME), path, entry, function () {});
+      if (transaction.commit) transaction.commit();
+    });
+  },
   Sync: function () {
     const storage = Module.muzzleStorage;
     if (storage.busy) {

@@ -25,6 +25,7 @@
 
 // clang-format off
 EM_JS(void, muzzle_storage_sync, (), { Module.muzzleStorage.Sync(); });
+EM_JS(void, muzzle_storage_flush, (const char* path), { Module.muzzleStorage.Flush(UTF8ToString(path)); });
 // clang-format on
 
 namespace {
@@ -62,15 +63,16 @@ void KeepRecordInStorage() {
     muzzle_storage_sync();
 }
 
-// Hidden (another tab, a phone's home screen), the game neither steps nor sounds, and its record is kept.
-bool FollowVisibility() {
-    const bool visible = game->input->pageVisible();
-    if (visible != game->onScreen) {
-        game->onScreen = visible;
-        engine::AudioMixer::Get().SetPaused(!visible);
-        if (!visible) SaveRecord();
-    }
-    return visible;
+// Hidden (another tab, a phone's home screen) or going away (closed, reloaded), the game neither steps nor
+// sounds, and its record is written and kept at once: there may be no next frame.
+void FollowVisibility(bool visible) {
+    if (visible == game->onScreen) return;
+    game->onScreen = visible;
+    engine::AudioMixer::Get().SetPaused(!visible);
+    if (visible) return;
+    SaveRecord();
+    muzzle_storage_flush(engine::DataDirectory::File("save.data").c_str());
+    KeepRecordInStorage();
 }
 
 void Frame() {
@@ -78,7 +80,7 @@ void Frame() {
     // A stall (a background tab the browser throttled) must not become one huge step.
     const double dt = std::clamp(now - game->lastFrame, 0.0, 0.25);
     game->lastFrame = now;
-    if (FollowVisibility()) {
+    if (game->onScreen) {
         game->canvas.UpdateScreenSize();
         game->input->SetGameOrigin({engine::Screen::originX(), engine::Screen::originY()});
         game->engine->Step(dt);
@@ -100,6 +102,7 @@ int main() {
     engine::Engine& engine = *game->engine;
     engine.System<engine::RenderSystem>().SetDevice(std::make_unique<engine::GLDevice>());
     game->input = &engine.System<engine::InputSystem>().AddSource<engine::WebInputSource>(kCanvas);
+    game->input->onPageVisibility = FollowVisibility;
     engine::AudioMixer::Get().OpenDevice();
     engine::HapticService::Get().AttachDevices();
     AppOptions options;

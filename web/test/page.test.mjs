@@ -42,6 +42,9 @@ before(async () => {
   });
   const context = await browser.newContext({ viewport: kPhone, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
   page = await context.newPage();
+  page.on("response", (response) => {
+    if (response.status() >= 400) console.log(`page: ${response.status()} for ${response.url()}`);
+  });
   page.on("pageerror", (error) => console.log("page error:", error.message));
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning") console.log("page:", message.text());
@@ -109,7 +112,7 @@ async function mouseDrag(from, to, steps) {
 test("level 1 is played in the page and its outcome survives a reload", { timeout: 600_000 }, async () => {
   const first = await load(() => page.goto(url()));
   console.log(`load: ${first.ms} ms to the play control (${kPhone.width} x ${kPhone.height} CSS pixels)`);
-  assert.deepEqual(first.menu.levelTexts, ["Level 1"], "a new player starts at level 1");
+  assert.deepEqual(first.menu.levelTexts, ["LEVEL 1"], "a new player starts at level 1");
 
   await page.touchscreen.tap(first.menu.play.x, first.menu.play.y);
   const running = await waitFor("the run after the tap on play", (s) => s.status === "Playing", 20);
@@ -126,14 +129,20 @@ test("level 1 is played in the page and its outcome survives a reload", { timeou
   console.log(`frame rate: ${((end.frame - runStart.frame) / seconds).toFixed(1)} fps over the run ` +
     `(${end.frame - runStart.frame} frames in ${seconds.toFixed(1)} s)`);
   assert.equal(end.status, "Win", "the drags steer the runner through level 1");
-  await page.waitForTimeout(1000); // the end panel's saves
-  const kept = await waitFor("the record in the browser's storage", (s) => s.storageSynced > 0 && s.storageIdle, 20);
+  // Coins still flying to the counter land, and the end panel's saves reach the browser's storage.
+  let kept = await status();
+  for (let settled = false; !settled; ) {
+    await page.waitForTimeout(1000);
+    const now = await waitFor("the record in the browser's storage", (s) => s.storageSynced > 0 && s.storageIdle, 20);
+    settled = now.money === kept.money;
+    kept = now;
+  }
   assert.equal(kept.levelsPassed, 1);
   assert.ok(kept.money > 0, "level 1 earned money");
 
   const second = await load(() => page.reload());
   console.log(`reload: ${second.ms} ms to the play control`);
-  assert.deepEqual(second.menu.levelTexts, ["Level 2"], "the level passed is kept");
+  assert.deepEqual(second.menu.levelTexts, ["LEVEL 2"], "the level passed is kept");
   assert.equal(second.menu.levelsPassed, 1);
   assert.equal(second.menu.money, kept.money, "the money is kept");
   assert.ok(second.menu.moneyTexts.length > 0, "the menu shows the money");

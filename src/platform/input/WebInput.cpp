@@ -56,6 +56,11 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
     return EM_FALSE;
 }
 
+const char* OnUnload(int, const void*, void* user) {
+    static_cast<WebInputSource*>(user)->SetPageVisible(false);
+    return nullptr;  // no question to the player
+}
+
 KeyCode Offset(KeyCode first, int by) { return static_cast<KeyCode>(static_cast<int>(first) + by); }
 }  // namespace
 
@@ -71,11 +76,17 @@ WebInputSource::WebInputSource(std::string canvas) : canvas_(std::move(canvas)) 
     emscripten_set_keydown_callback_on_thread(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey, kCurrentThread);
     emscripten_set_keyup_callback_on_thread(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey, kCurrentThread);
     emscripten_set_visibilitychange_callback_on_thread(this, EM_TRUE, OnVisibility, kCurrentThread);
+    emscripten_set_beforeunload_callback_on_thread(this, OnUnload, kCurrentThread);
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) pageVisible_ = !visibility.hidden;
 }
 
 WebInputSource::~WebInputSource() { emscripten_html5_remove_all_event_listeners(); }
+
+void WebInputSource::SetPageVisible(bool visible) {
+    pageVisible_ = visible;
+    if (onPageVisibility) onPageVisibility(visible);
+}
 
 void WebInputSource::Poll(const InputFrame&, std::vector<InputEvent>& out) {
     out.insert(out.end(), pending_.begin(), pending_.end());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,16 @@ public:
     void SetGameOrigin(glm::vec2 origin) { origin_ = origin; }
     // False while the page is hidden (another tab, a minimised browser, a phone's home screen).
     bool pageVisible() const { return pageVisible_; }
+    // Told at once when the page is hidden or shown, and when it is about to go away (false): a page may be
+    // closed or reloaded without another frame.
+    std::function<void(bool visible)> onPageVisibility;
 
     static KeyCode KeyFromCode(const char* code);  // a KeyboardEvent.code ("KeyA", "Digit1", "Space")
 
     // Called from the page's event handlers.
     void AddPointer(InputEvent::Type type, InputEvent::Device device, long pointer, double cssX, double cssY);
     void AddKey(InputEvent::Type type, KeyCode key);
-    void SetPageVisible(bool visible) { pageVisible_ = visible; }
+    void SetPageVisible(bool visible);
 
 private:
     std::string canvas_;

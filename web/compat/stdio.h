@@ -1,7 +1,8 @@
 // The browser's file system has no renameat2; the callers then fall back to what every system has.
 #pragma once
+#include_next <stdio.h>
+
 #include <errno.h>
-#include <fcntl.h>
 
 #ifndef RENAME_NOREPLACE
 #define RENAME_NOREPLACE 1
