@@ -1,11 +1,13 @@
 # ./run web | test-web: the game built for browsers into build-web/ (sourced by ./run, which sets `launcher`
 # and `jobs`).
-WEB_PACKAGES=(emscripten chromium nodejs npm dpkg-dev fonts-dejavu-core cmake ninja-build ccache libglm-dev
+WEB_PACKAGES=(emscripten chromium dpkg-dev fonts-dejavu-core cmake ninja-build ccache python3 libglm-dev
   nlohmann-json3-dev libstb-dev)
 
 web_deps() {
   local saved=("${PACKAGES[@]}")
   PACKAGES=("${WEB_PACKAGES[@]}")
+  # Node.js and npm may come from elsewhere than Debian (whose npm then will not install beside them).
+  command -v node >/dev/null && command -v npm >/dev/null || PACKAGES+=(nodejs npm)
   deps
   PACKAGES=("${saved[@]}")
 }

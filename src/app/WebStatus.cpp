@@ -9,7 +9,9 @@
 #include "feedback/LevelText.h"
 #include "framework/BA.h"
 #include "framework/PanelManager.h"
+#include "runner/PlayerManager.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
@@ -67,6 +69,7 @@ std::string WebStatusJson(const std::string& canvas) {
     if (PanelManager* panels = PanelManager::manager.get())
         if (engine::Transform* play = panels->transform().Find("Menu/Play Button"))
             status["play"] = CssMiddle(play->gameObject(), canvas);
+    if (PlayerManager* runner = PlayerManager::Instance.get()) status["runnerX"] = runner->transform().position().x;
     status["levelTexts"] = ShownTexts<LevelText>([](LevelText& l) { return l.GetComponent<engine::Text>(); });
     status["moneyTexts"] = ShownTexts<ValueText>([](ValueText& v) -> const engine::Text* {
         const bool money = v.type == ValueText::Type::Current && v.valueType == Value::Type::Money;

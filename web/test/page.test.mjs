@@ -120,7 +120,11 @@ test("level 1 is played in the page and its outcome survives a reload", { timeou
   const runStart = { frame: running.frame, at: Date.now() };
   const middle = { x: kPhone.width / 2, y: kPhone.height * 0.7 };
   await mouseDrag(middle, { x: middle.x - 80, y: middle.y }, 20);
+  const afterMouse = await status();
+  assert.ok(afterMouse.runnerX < running.runnerX - 0.5, `the mouse drag steers left: x ${running.runnerX} -> ${afterMouse.runnerX}`);
   await fingerDrag({ x: middle.x - 80, y: middle.y }, { x: middle.x + 60, y: middle.y }, 20);
+  const afterFinger = await status();
+  assert.ok(afterFinger.runnerX > afterMouse.runnerX + 0.5, `the finger drag steers right: x ${afterMouse.runnerX} -> ${afterFinger.runnerX}`);
   mkdirSync(dirname(screenshot), { recursive: true });
   await page.screenshot({ path: screenshot });
 
@@ -131,7 +135,7 @@ test("level 1 is played in the page and its outcome survives a reload", { timeou
   assert.equal(end.status, "Win", "the drags steer the runner through level 1");
   // Coins still flying to the counter land, and the end panel's saves reach the browser's storage.
   let kept = await status();
-  for (let settled = false; !settled; ) {
+  for (let settled = false, tries = 0; !settled && tries < 30; ++tries) {
     await page.waitForTimeout(1000);
     const now = await waitFor("the record in the browser's storage", (s) => s.storageSynced > 0 && s.storageIdle, 20);
     settled = now.money === kept.money;
