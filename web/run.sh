@@ -60,7 +60,8 @@ web_build() {
   local bullet
   bullet=$(web_bullet_source)
   export NODE_PATH=/usr/share/nodejs  # the JavaScript tools Emscripten runs
-  emcmake cmake -S . -B build-web -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=Release -DBULLET_SOURCE_DIR="$bullet" >/dev/null
+  # Warnings stay warnings here (MUZZLE_WERROR is for the desktop compiler): this clang warns of other things.
+  emcmake cmake -S . -B build-web -G Ninja "${launcher[@]}" -DMUZZLE_WERROR=OFF -DCMAKE_BUILD_TYPE=Release -DBULLET_SOURCE_DIR="$bullet" >/dev/null
   cmake --build build-web -j "$(jobs)"
 }
 
