@@ -125,6 +125,7 @@ test("level 1 is played in the page and its outcome survives a reload", { timeou
   await fingerDrag({ x: middle.x - 80, y: middle.y }, { x: middle.x + 60, y: middle.y }, 20);
   const afterFinger = await status();
   assert.ok(afterFinger.runnerX > afterMouse.runnerX + 0.5, `the finger drag steers right: x ${afterMouse.runnerX} -> ${afterFinger.runnerX}`);
+  await page.waitForTimeout(2000); // the hint fades and the first gates come near
   mkdirSync(dirname(screenshot), { recursive: true });
   await page.screenshot({ path: screenshot });
 
