@@ -9,13 +9,13 @@
 #include "feedback/LevelText.h"
 #include "framework/BA.h"
 #include "framework/PanelManager.h"
-#include "runner/PlayerManager.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "runner/PlayerManager.h"
 
 namespace {
 const char* StatusName(BaseAssets::BA::GameStatus status) {
