@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL.h>
-
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,39 +13,6 @@ namespace engine {
 AudioMixer& AudioMixer::Get() { return Engine::Get().System<AudioMixer>(); }
 
 AudioMixer::~AudioMixer() { CloseDevice(); }
-
-bool AudioMixer::OpenDevice() {
-    if (device_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warn("No sound device (", SDL_GetError(), "); sound is mixed without output");
-        return false;
-    }
-    SDL_AudioSpec want{};
-    want.freq = kSampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 1;
-    want.samples = 512;
-    SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to what the device takes
-    if (!device_) {
-        Log::Warn("Could not open the sound device (", SDL_GetError(), "); sound is mixed without output");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    SDL_PauseAudioDevice(device_, 0);
-    return true;
-}
-
-void AudioMixer::SetPaused(bool paused) {
-    if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
-}
-
-void AudioMixer::CloseDevice() {
-    if (!device_) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device_ = 0;
-}
 
 AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
     if (!id) return nullptr;
@@ -145,8 +110,7 @@ std::vector<float> AudioMixer::StopRecording() {
 void AudioMixer::OnEndFrame() {
     int frames;
     if (device_) {
-        const int queued = static_cast<int>(SDL_GetQueuedAudioSize(device_) / sizeof(float));
-        frames = static_cast<int>(latencySeconds * kSampleRate) - queued;
+        frames = static_cast<int>(latencySeconds * kSampleRate) - QueuedSamples();
     } else {
         const double wanted = Time::unscaledDeltaTime() * static_cast<double>(kSampleRate) + carry_;
         frames = static_cast<int>(std::floor(wanted));
@@ -155,7 +119,7 @@ void AudioMixer::OnEndFrame() {
     if (frames <= 0) return;
     if (scratch_.size() < static_cast<size_t>(frames)) scratch_.resize(static_cast<size_t>(frames));
     Mix(scratch_.data(), frames);
-    if (device_) SDL_QueueAudio(device_, scratch_.data(), static_cast<uint32_t>(frames * sizeof(float)));
+    if (device_) Queue(scratch_.data(), frames);
     if (recording_) recorded_.insert(recorded_.end(), scratch_.begin(), scratch_.begin() + frames);
 }
 

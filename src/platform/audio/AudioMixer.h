@@ -13,8 +13,8 @@ class AudioSource;
 
 // Mixes the playing sounds into one mono stream at the end of each frame, on the main thread.
 //
-// With a device open (OpenDevice: SDL audio, the dummy driver when SDL_AUDIODRIVER=dummy) it keeps
-// about `latencySeconds` of sound queued ahead of the device. Without one it runs offline: each frame
+// With a device open (OpenDevice: SDL audio, the dummy driver when SDL_AUDIODRIVER=dummy; Web Audio in a
+// page) it keeps about `latencySeconds` of sound queued ahead of the device. Without one it runs offline: each frame
 // it mixes exactly the frame's share of samples (unscaled frame time), so the same frames give the same
 // samples, and it can record them. Voices follow their source's volume, pitch, loop and mute as they
 // play, and stop when the source goes away.
@@ -65,6 +65,9 @@ private:
     };
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
+    // The device half, one source file per platform (SDL's audio queue, the page's Web Audio).
+    int QueuedSamples() const;  // mixed samples the device has not played yet
+    void Queue(const float* samples, int count);
 
     std::array<Voice, kVoices> voices_{};
     VoiceId lastId_ = 0;

@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifndef __EMSCRIPTEN__
 #include <SDL.h>
+#endif
 
 namespace engine {
 namespace {
@@ -27,11 +29,14 @@ const std::string& DataDirectory::Get() {
     if (path.empty()) {
         if (const char* env = std::getenv("MUZZLERUSH_DATA_DIR"); env && *env) {
             path = env;
-        } else if (char* pref = SDL_GetPrefPath(nullptr, "MuzzleRush")) {
-            path = pref;
-            SDL_free(pref);
         } else {
-            path = ".";
+#ifdef __EMSCRIPTEN__
+            path = "/data";  // the page mounts the browser's persistent storage here before the game starts
+#else
+            char* pref = SDL_GetPrefPath(nullptr, "MuzzleRush");
+            path = pref ? pref : ".";
+            SDL_free(pref);
+#endif
         }
         while (path.size() > 1 && path.back() == '/') path.pop_back();
     }
