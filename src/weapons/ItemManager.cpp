@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "evolution/EvolutionBulletCounter.h"
 #include "feedback/ParticleManager.h"
 #include "feedback/SoundManager.h"
 #include "framework/BA.h"
@@ -97,7 +98,7 @@ void ItemManager::UpdateValues(float evolution, float bulletDamage, float gunDam
     u.Range += m.Range * range;
     u.Income += m.Income * income;
     if (evolution != 0) {
-        // Evolution gained reaches the evolution counter once the evolution bar is in the level.
+        if (evolution > 0 && EvolutionBulletCounter::Instance) EvolutionBulletCounter::Instance->AddValue(evolution);
         if (evolution < 0 && DamageIndicator::scr)
             DamageIndicator::scr->Show(transform().position(), Utils::LimitedFloatWithDot(evolution, 1, true),
                                        DamageIndicator::ColorType::Red);
