@@ -9,6 +9,7 @@
 #include "platform/content/Registry.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
+#include "platform/core/EventStream.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -40,6 +41,10 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.get()) o->SetActive(shown);
 }
 int Slot(AdFormat format) { return static_cast<int>(format); }
+// How a request for a rewarded video ended: "completed", "closed_early", "no_fill" or "display_failed".
+void EmitRewarded(const std::string& placement, std::string_view outcome) {
+    engine::EventStream::Emit("ad", {{"kind", "rewarded"}, {"placement", placement}, {"outcome", outcome}});
+}
 const bool kNeedsConfig = engine::Resources::Need<QVConfig>();
 }  // namespace
 
@@ -180,13 +185,15 @@ void AdsManager::SetRvReady(bool ready) {
     OnRvReadyStatusChange.Invoke(ready);
 }
 
-bool AdsManager::ShowRewarded(std::function<void(bool)> action) {
+bool AdsManager::ShowRewarded(std::function<void(bool)> action, const std::string& placement) {
     if (!rewardedSetUp_ || !AdMediation::Get().IsRewardedAdReady(config_->AndroidRewarded)) {
+        EmitRewarded(placement, "no_fill");
         if (action) action(false);
         return false;
     }
     rewardEarned_ = false;
     rewardedAction_ = std::move(action);
+    rewardedPlacement_ = placement;
     AdMediation::Get().ShowRewardedAd(config_->AndroidRewarded);
     return true;
 }
@@ -211,6 +218,8 @@ void AdsManager::OnRewardedDisplayed(const AdInfo& ad) {
 void AdsManager::OnRewardedDisplayFailed(const engine::AdError& error, const AdInfo& ad) {
     if (!IsOwnUnit(ad)) return;
     AdsLog("rewarded video did not display (" + error.message + ")");
+    EmitRewarded(rewardedPlacement_, "display_failed");
+    rewardedAction_ = nullptr;  // the request is over: nothing will close it
     LoadRewarded();
     SetRvReady(false);
 }
@@ -226,6 +235,7 @@ void AdsManager::OnRewardedHidden(const AdInfo& ad) {
     LoadRewarded();
     auto action = std::move(rewardedAction_);
     rewardedAction_ = nullptr;
+    EmitRewarded(rewardedPlacement_, rewardEarned_ ? "completed" : "closed_early");
     if (action) action(rewardEarned_);
     if (config_->rewardedResetDelay || rewardedResetDelayOverride) delayInterstitial = GetInterstitialDelay();
     SetRvReady(false);

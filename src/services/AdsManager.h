@@ -47,7 +47,8 @@ public:
     bool IsRvReady() const { return isRvReady_; }
     // Calls action(false) at once and returns false when no video can show; otherwise the action runs once,
     // when the video closes, with true only if the reward was earned (never if the video fails to display).
-    bool ShowRewarded(std::function<void(bool)> action);
+    // `placement` names the offer in the "ad" event of the events stream.
+    bool ShowRewarded(std::function<void(bool)> action, const std::string& placement = "");
     // Refused (the action, if any, runs at once): no interstitial or still paced. Otherwise shows it now
     // (delai <= 0) or after delai seconds of scaled time, with the cover iInterstitial when delai >= 0; the
     // action runs when it closes.
@@ -101,6 +102,7 @@ private:
     bool rewardEarned_ = false;
     float savedTimeScale_ = 1;
     std::function<void(bool)> rewardedAction_;
+    std::string rewardedPlacement_;
     std::function<void()> interstitialAction_;
     std::map<std::string, double> pendingRevenue_;
     std::vector<engine::AdInfo> impressions_[3];

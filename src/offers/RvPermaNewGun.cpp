@@ -1,0 +1,14 @@
+#include "offers/RvPermaNewGun.h"
+
+#include "framework/BA.h"
+#include "platform/content/Registry.h"
+#include "weapons/ItemManager.h"
+
+ENGINE_COMPONENT(RvPermaNewGun, "RvPermaNewGun") { t.Base<RvPanel>(); }
+
+void RvPermaNewGun::GiveReward(bool isSuccesfull) {
+    if (!isSuccesfull) return;
+    if (auto* items = ItemManager::Instance.get()) items->UpgradeWeaponLevel();
+    EmitGrant("weapon_level", BaseAssets::BA::SaveData.weaponLevel);
+    ClosePanel();
+}
