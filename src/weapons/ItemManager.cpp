@@ -8,6 +8,7 @@
 #include "framework/BA.h"
 #include "framework/GameManager.h"
 #include "framework/UpgradeManager.h"
+#include "offers/GloveManager.h"
 #include "platform/content/Registry.h"
 #include "platform/core/EventStream.h"
 #include "platform/core/Log.h"
@@ -119,12 +120,11 @@ void ItemManager::UpgradeWeaponLevel() {
     UpdateValues();
 }
 
-// The worn glove's bonus joins here once gloves are in the game.
 void ItemManager::Calculate() {
     const ItemValues none;
     const ItemValues& b = currentItem_ ? currentItem_->BaseValues() : none;
     const ItemValues& u = _upgradeValues;
-    const ItemValues& g = none;
+    const ItemValues g = GloveManager::Instance ? GloveManager::Instance->GetCurrentGloveBaseValue() : none;
     ItemValues& c = _calculatedValues;
     c.Evolution = u.Evolution;
     c.BulletDamage = std::clamp(u.BulletDamage, 0.5f, 1000.0f);
