@@ -7,6 +7,7 @@ GunMount. PALETTE and SIZES hold every colour and measure of the weapons; MODELS
 import math
 
 from content_kit import obj
+from content_parts import midgame
 
 PALETTE = {
     "metal": "#2E3440", "metal_light": "#566178", "grip": "#3B2F2A", "grey": "#9AA0AA",
@@ -31,11 +32,11 @@ HAND = (0.3, 1.32, 0.66)  # the runner's right hand; the left one mirrors it
 # name, base evolution, fire interval, gun damage, range, firing sound, accent colour
 MODELS = [
     ("Pistol", 0, 0.42, 0, 18, "Uzi", "#3D8BFF"),
-    ("Uzi", 100, 0.36, 1, 20, "Smg", "#FFB13B"),
-    ("Smg", 250, 0.32, 2, 22, "P90", "#52C41A"),
-    ("Rifle", 450, 0.3, 4, 26, "Rifle1", "#B983FF"),
-    ("Drum Rifle", 700, 0.26, 6, 28, "Ak47", "#FF5A4E"),
-    ("Minigun", 1000, 0.2, 9, 30, "Minigun", "#FFD23F"),
+    ("Uzi", 60, 0.36, 1, 20, "Smg", "#FFB13B"),
+    ("Smg", 160, 0.32, 2, 22, "P90", "#52C41A"),
+    ("Rifle", 320, 0.3, 4, 26, "Rifle1", "#B983FF"),
+    ("Drum Rifle", 520, 0.26, 6, 28, "Ak47", "#FF5A4E"),
+    ("Minigun", 800, 0.2, 9, 30, "Minigun", "#FFD23F"),
 ]
 
 
@@ -187,7 +188,7 @@ def model_template(index):
     body = obj("Body", [], core + pieces + [
         obj("Muzzle", [], [flash(0)], position=[0, 0.16, muzzle_z]),
         obj("Mag Holder", [], position=[0, -0.05, -0.45]),
-    ])
+    ] + midgame.gun_hands())
     gun = {"type": "Gun", "_baseValues": {"Evolution": evolution, "FireRate": fire_rate, "GunDamage": gun_damage,
                                            "Range": range_},
            "soundEffect": sound, "_muzzle": "Body/Muzzle", "_magHolder": "Body/Mag Holder",
