@@ -16,7 +16,7 @@ PALETTE = {
 }
 
 SIZES = {
-    "bullet": 0.24,              # diameter of an evolution bullet
+    "bullet": 0.3,              # diameter of an evolution bullet
     "bullet_mass": 0.2,
     "rings": 18,                 # a target breaks one ring per eighteenth of its health
     "ring_bullets": 4,
@@ -33,7 +33,7 @@ L, C, R = -1.75, 0.0, 1.75
 
 # The alternative targets under one changer: child i is shown at evolution-target level i (in the "Limit"
 # sample); everyone else sees the last. Health grows with the level; every point of damage is evolution.
-TARGET_HEALTH = [30, 40, 54]
+TARGET_HEALTH = [36, 48, 64]
 
 # Per level: (kind, x, z). A tower's bullets carry TOWER_VALUE evolution each; a target gives its damage.
 # Targets and towers stand in pairs, one per half of the road, so the runner shoots one whichever lane it runs.
@@ -44,7 +44,7 @@ SOURCES = {
 }
 LATER = [("Target", L, 38), ("Target", R, 38), ("Tower", L, 54), ("Tower", R, 54)]
 TOWER_HEALTH = {2: 10, 3: 12, 4: 14}
-TOWER_VALUE = 2.5
+TOWER_VALUE = 3  # a whole tower (20 bullets) takes the first model to the second
 
 
 def material(color, shader="Lit"):
@@ -79,9 +79,9 @@ POP = curve((0, 1), (0.07, 1.45), (0.16, 1))
 def flight():
     """Up and out to the point under the bar, then a short, quick hop into it, shrinking on the way."""
     return [{"flyHeight": 1.6, "flySpeed": 1.7, "lookSpeed": 0, "offset": [0, 0, 0],
-             "scaleCurve": curve((0, 1), (1, 0.75))},
+             "scaleCurve": curve((0, 1), (0.5, 0.8), (1, 0.3))},
             {"flyHeight": 0.15, "flySpeed": 3.5, "lookSpeed": 0, "offset": [0, 0, 0],
-             "scaleCurve": curve((0, 0.75), (1, 0.45))}]
+             "scaleCurve": curve((0, 0.3), (1, 0.15))}]
 
 
 def bullet(name, position, path, value=1.0):
