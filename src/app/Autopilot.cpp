@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/FrontEnds.h"
+#include "app/PlacementDrag.h"
 #include "economy/ValueManager.h"
 #include "framework/BA.h"
 #include "framework/PanelManager.h"
@@ -123,6 +124,11 @@ bool Autopilot::BuyCheapestUpgrade() {
 }
 
 void Autopilot::InRun() {
+    if (const int busy = PlacementDrag::Schedule(input_, NextFrame() + 1); busy > 0) {  // a manual placement
+        LiftFinger();
+        busyUntil_ = NextFrame() + 1 + busy;
+        return;
+    }
     if (!scannedRunner_ || scannedRunner_.get() != PlayerManager::Instance.get()) {  // a new level's runner
         scannedRunner_ = PlayerManager::Instance.get();
         sight_.Scan();
