@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ammo/FlyToTargetList.h"
+#include "economy/CurveMover.h"
+#include "evolution/EvolutionBar.h"
 #include "evolution/EvolutionBullet.h"
 #include "evolution/EvolutionBulletCounter.h"
 #include "evolution/EvolutionFill.h"
@@ -152,6 +155,46 @@ TEST(EvolutionBulletRelease, APushedReleaseAddsItsForceAndSetsTheSidewaysDirecti
     rig.Frames(31);
     EXPECT_FLOAT_EQ(force->ForceValue(), 5);
     EXPECT_EQ(force->ForceDirection(), glm::vec3(-1.5f, 1, 0.5f));
+}
+
+TEST(EvolutionBulletRelease, FliesThroughTheBarsTwoPointsJoinsTheInterfaceAtTheFirstAndAddsItsValueOnArrival) {
+    WeaponRig rig(Models{{0}, {100}});
+    SceneObject* barObject = SceneObject::Create("Bar");
+    auto* bar = barObject->AddComponent<EvolutionBar>();
+    SceneObject* pre = SceneObject::Create("Pre", &barObject->transform());
+    pre->transform().SetLocalPosition({0, 5, 0});
+    SceneObject* end = SceneObject::Create("End", &barObject->transform());
+    end->transform().SetLocalPosition({2, 6, 0});
+    bar->preFlyPoint = &pre->transform();
+    bar->endFlyPoint = &end->transform();
+    EvolutionBulletCounter* counter = Counter(1);
+
+    SceneObject* o = SceneObject::Create("Evolution Bullet");
+    o->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    o->AddComponent<CurveMover>();
+    auto* flight = o->AddComponent<FlyToTargetList>();
+    std::vector<std::string> reached;
+    FlyToTargetList::FlyData leg;
+    leg.flySpeed = 5;  // 0.2 s a leg
+    leg.scaleCurve = engine::AnimationCurve::Constant(0, 1, 1);
+    leg.ReachAction = [&](SceneObject*) { reached.push_back("own action"); };
+    flight->flyData = {leg, leg};
+    flight->flyData[1].ReachAction = {};
+    auto* bullet = o->AddComponent<EvolutionBullet>();
+    bullet->evolutionValue = 7;
+    rig.Frames(1);
+
+    bullet->Collect(0.1f);
+    rig.Frames(6 + 13);  // flying since 0.1 s; the first leg ends at 0.3 s
+    EXPECT_EQ(reached, std::vector<std::string>{"own action"});
+    EXPECT_EQ(o->layer(), 5);
+    EXPECT_NEAR(glm::distance(o->transform().position(), pre->transform().position()), 0, 0.3f);
+    EXPECT_TRUE(o->activeSelf());
+    rig.Frames(14);
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_FLOAT_EQ(rig.items->UpgradeValues().Evolution, 7);
+    EXPECT_EQ(counter->textMesh->text, "+7");
+    EXPECT_EQ(rig.Count("evolution"), 1);
 }
 
 }  // namespace
