@@ -6,6 +6,7 @@ Run from the repository root: python3 tools/make_game_scenes.py
 from content_kit import *  # noqa: F401,F403
 import content_parts
 import content_parts.camera
+from content_parts import offers
 
 PANELS = "Canvas/Panels"
 
@@ -39,6 +40,7 @@ def stats_panel():
 
 
 def upgrade_button_template():
+    video_components, video_children = offers.upgrade_video()
     body = obj("Upgrade Button", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (164, 190)),
                                   image(DARK, raycast=True),
                                   {"type": "ButtonClick", "onClick": [call(".", "UpgradeButton", "OnClick")]},
@@ -52,8 +54,8 @@ def upgrade_button_template():
         label("Level", "LEVEL 1", 20, rect((0, 0), (1, 0), (0, 54), (-12, 26), (0.5, 0)), color="#BFD4FF"),
         obj("Cost Coin", [rect((0, 0), (0, 0), (34, 28), (28, 28)), image("#FFD23F", "Builtin/Sprites/Circle")]),
         label("Cost", "0", 28, rect((0, 0), (1, 0), (14, 12), (-40, 34), (0.5, 0)), color="#7CFF9B"),
-        obj("Video", [rect((0, 0), (1, 0), (0, 10), (-40, 38), (0.5, 0)), image("#8A5CFF")],
-            [label("Text", "FREE", 26, fill_parent())], active=False),
+        obj("Video", [rect((0, 0), (1, 0), (0, 10), (-40, 38), (0.5, 0)), image("#8A5CFF")] + video_components,
+            [label("Text", "FREE", 26, fill_parent())] + video_children, active=False),
     ])
     return {"type": "Template", "root": body}
 
@@ -91,25 +93,25 @@ def menu_panel():
                                              image("#FFFFFF", "Builtin/Sprites/Ring")])])
     level = obj("Level Text", [rect((0.5, 1), (0.5, 1), (0, -34), (400, 70), (0.5, 1))] + text("LEVEL 1", 56, width=4) +
                 [{"type": "LevelText", "additional": "LEVEL "}])
-    return panel("Menu", "menu", [level, settings, store, play])
+    return panel("Menu", "menu", [level, settings, store, play] + offers.menu_objects(f"{PANELS}/Menu"))
 
 
 def game_panel():
     level = obj("Level Text", [rect((0.5, 1), (0.5, 1), (0, -34), (400, 70), (0.5, 1))] + text("LEVEL 1", 48, width=4) +
                 [{"type": "LevelText", "additional": "LEVEL "}])
     hint = label("Hint", "DRAG TO STEER", 30, rect((0.5, 0), (0.5, 0), (0, 120), (600, 60)), color="#FFFFFFCC")
-    return panel("Game", "game", [level, hint], active=False)
+    return panel("Game", "game", [level, hint] + offers.game_objects(f"{PANELS}/Game"), active=False)
 
 
 def end_panel(name, kind, title, subtitle, color):
     """The end of a run: how it ended and the money this run earned; a won run also offers the multiplier,
     with the plain continue button in its place when the multiplier is skipped."""
     win = kind == "win"
-    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 250 if win else 60), (600, 440 if win else 520)),
+    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 395 if win else 60), (600, 290 if win else 520)),
                         image(DARK)], [
-        label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -30 if win else -40), (560, 110), (0.5, 1)),
+        label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -10 if win else -40), (560, 96 if win else 110), (0.5, 1)),
               color=color),
-        label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -135 if win else -150), (560, 50), (0.5, 1))),
+        label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -100 if win else -150), (560, 44 if win else 50), (0.5, 1))),
         label("Earned Caption", "EARNED", 28, rect((0.5, 0.5), (0.5, 0.5), (0, -20 if win else -10), (560, 40)),
               color="#BFD4FF"),
         obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -90 if win else -80), (560, 80))] + text("0", 64, "#FFD23F") +
@@ -120,7 +122,7 @@ def end_panel(name, kind, title, subtitle, color):
     if win:
         go["active"] = False
     from content_parts import endgame
-    extra = [endgame.multiplier_panel(f"{PANELS}/{name}", PANELS)] if win else []
+    extra = [endgame.multiplier_panel(f"{PANELS}/{name}", PANELS)] + offers.win_objects(f"{PANELS}/{name}") if win else []
     return panel(name, kind, [obj("Dim", [fill_parent(), image([0, 0, 0, 0.45], "Builtin/Sprites/Square", raycast=True)]),
                               card] + extra + [go], active=False)
 

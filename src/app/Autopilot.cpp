@@ -7,6 +7,7 @@
 
 #include "app/FrontEnds.h"
 #include "app/PlacementDrag.h"
+#include "app/RewardedChoice.h"
 #include "economy/ValueManager.h"
 #include "framework/BA.h"
 #include "framework/PanelManager.h"
@@ -75,6 +76,10 @@ int64_t Autopilot::NextFrame() const { return engine::Time::frameCount() + 1; }
 
 void Autopilot::Update() {
     if (NextFrame() <= busyUntil_) return;
+    if (const RewardedTap offer = ChooseRewarded(); offer.hold) {
+        if (offer.control) Tap(*offer.control, kTapFrames);
+        return;
+    }
     switch (BA::gameStatus) {
         case BA::GameStatus::Start: InMenu(); break;
         case BA::GameStatus::Playing: InRun(); break;

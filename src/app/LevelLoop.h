@@ -20,7 +20,7 @@ struct LevelResult {
     float distance = 0;        // into the end-game field
     float best = 0;            // best score in the record
     float earned = 0;          // money earned in the run
-    float money = 0;           // money held at the end of the run
+    float money = 0;           // money held when the level is left (what the end panel paid included)
     std::vector<std::pair<std::string, int>> upgrades;  // store levels by upgrade name
     std::string model;                                  // the weapon model at the end of the run
     double simSeconds = 0;                              // game time, from the menu to the reload that leaves the level
@@ -42,6 +42,7 @@ public:
 private:
     void Step();
     void ReadOutcome(LevelResult& result) const;
+    void KeepMoney(LevelResult& result) const;
 
     engine::Engine& engine_;
     double frameSeconds_;

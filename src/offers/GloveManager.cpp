@@ -1,5 +1,6 @@
 #include "offers/GloveManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "framework/BA.h"
@@ -42,15 +43,25 @@ void GloveManager::SetGlove() {
     if (gloveMaterials.empty()) return;
     const int index = BaseAssets::BA::SaveData.boughtGloveIndex;
     const bool known = index >= 0 && static_cast<size_t>(index) < gloveMaterials.size();
-    const std::vector<engine::Material*> materials{gloveMaterials[0],
-                                                   gloveMaterials[known ? static_cast<size_t>(index) : 0]};
-    for (const engine::Ref<Hand>& ref : hands) {
-        Hand* hand = ref.get();
-        if (!hand || hand->transform().childCount() <= rendererIndex) continue;
-        engine::Transform* skin = hand->transform().GetChild(rendererIndex);
-        if (auto* renderer = skin->gameObject().GetComponent<engine::Renderer>())
-            renderer->SetSharedMaterials(materials);
+    engine::Material* worn = gloveMaterials[known ? static_cast<size_t>(index) : 0];
+    for (const engine::Ref<Hand>& ref : hands)
+        if (Hand* hand = ref.get()) Dress(*hand, worn);
+}
+
+// A hand whose mesh child carries skin and glove as two materials takes [skin, glove]; a hand built of parts
+// takes the glove on every part that wears a glove material (the cuff and the like keep theirs).
+void GloveManager::Dress(Hand& hand, engine::Material* worn) const {
+    if (hand.transform().childCount() > rendererIndex) {
+        engine::Transform* skin = hand.transform().GetChild(rendererIndex);
+        auto* renderer = skin->gameObject().GetComponent<engine::Renderer>();
+        if (renderer && renderer->materialCount() >= 2) {
+            renderer->SetSharedMaterials({gloveMaterials[0], worn});
+            return;
+        }
     }
+    for (engine::Renderer* part : hand.gameObject().GetComponentsInChildren<engine::Renderer>(true))
+        if (std::find(gloveMaterials.begin(), gloveMaterials.end(), part->sharedMaterial()) != gloveMaterials.end())
+            part->SetSharedMaterial(worn);
 }
 
 // A glove index outside the list (a record from a later version) gives no bonus.

@@ -31,4 +31,5 @@ public:
 
 private:
     void FindHands();
+    void Dress(Hand& hand, engine::Material* worn) const;
 };

@@ -5,10 +5,12 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Graphic.h"
 
 ENGINE_COMPONENT(GloveStudio, "GloveStudio") {
     t.Field("materials", &GloveStudio::materials)
         .Field("skinnedMeshRenderer", &GloveStudio::skinnedMeshRenderer)
+        .Field("gloveGraphics", &GloveStudio::gloveGraphics)
         .Field("handParentTransform", &GloveStudio::handParentTransform)
         .Field("_gloveIndex", &GloveStudio::_gloveIndex);
 }
@@ -26,7 +28,10 @@ void GloveStudio::OnUpdate() {
 
 void GloveStudio::SetGloveIndex(int gloveIndex) {
     _gloveIndex = gloveIndex;
-    engine::SkinnedMeshRenderer* mesh = skinnedMeshRenderer.get();
-    if (!mesh || gloveIndex < 0 || static_cast<size_t>(gloveIndex) >= materials.size()) return;
-    mesh->SetSharedMaterials({mesh->sharedMaterial(), materials[static_cast<size_t>(gloveIndex)]});
+    if (gloveIndex < 0 || static_cast<size_t>(gloveIndex) >= materials.size()) return;
+    engine::Material* glove = materials[static_cast<size_t>(gloveIndex)];
+    if (engine::SkinnedMeshRenderer* mesh = skinnedMeshRenderer.get())
+        mesh->SetSharedMaterials({mesh->sharedMaterial(), glove});
+    for (const engine::Ref<engine::Graphic>& graphic : gloveGraphics)
+        if (engine::Graphic* g = graphic.get()) g->material = glove;
 }

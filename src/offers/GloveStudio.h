@@ -6,6 +6,7 @@
 #include "platform/core/Ref.h"
 
 namespace engine {
+class Graphic;
 class Material;
 class SkinnedMeshRenderer;
 class Transform;
@@ -19,6 +20,8 @@ public:
 
     std::vector<engine::Material*> materials;  // glove material by glove index
     engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshRenderer;
+    // A preview drawn on the interface instead: these graphics are tinted by the glove's material.
+    std::vector<engine::Ref<engine::Graphic>> gloveGraphics;
     engine::Ref<engine::Transform> handParentTransform;
     int32_t _gloveIndex = 0;
 

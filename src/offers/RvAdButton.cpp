@@ -52,6 +52,6 @@ void RvAdButton::RequestVideo() {
     else callback(false);
 }
 
-void RvAdButton::EmitGrant(const std::string& what, double amount) {
+void RvAdButton::EmitGrant(const std::string& what, float amount) {
     engine::EventStream::Emit("grant", {{"what", what}, {"amount", amount}});
 }

@@ -33,7 +33,7 @@ protected:
     // Follows the ad service's readiness from now on.
     void FollowReadiness();
     // Writes a "grant" event.
-    static void EmitGrant(const std::string& what, double amount);
+    static void EmitGrant(const std::string& what, float amount);
 
 private:
     bool following_ = false;

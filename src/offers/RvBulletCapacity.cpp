@@ -1,6 +1,5 @@
 #include "offers/RvBulletCapacity.h"
 
-#include "framework/BA.h"
 #include "framework/LevelScript.h"
 #include "platform/content/Registry.h"
 
@@ -9,6 +8,6 @@ ENGINE_COMPONENT(RvBulletCapacity, "RvBulletCapacity") { t.Base<RvPanel>(); }
 void RvBulletCapacity::GiveReward(bool isSuccesfull) {
     if (!isSuccesfull) return;
     if (auto* level = BaseAssets::LevelScript::Instance.get()) level->UpgradeBulletCapacityLevel();
-    EmitGrant("bullet_capacity_level", BaseAssets::BA::SaveData.bulletCapacityLevel);
+    EmitGrant("bullet_capacity_level", 1);
     ClosePanel();
 }

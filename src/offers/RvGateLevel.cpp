@@ -1,6 +1,5 @@
 #include "offers/RvGateLevel.h"
 
-#include "framework/BA.h"
 #include "framework/LevelScript.h"
 #include "platform/content/Registry.h"
 
@@ -9,6 +8,6 @@ ENGINE_COMPONENT(RvGateLevel, "RvGateLevel") { t.Base<RvPanel>(); }
 void RvGateLevel::GiveReward(bool isSuccesfull) {
     if (!isSuccesfull) return;
     if (auto* level = BaseAssets::LevelScript::Instance.get()) level->UpgradeGateCapacityLevel();
-    EmitGrant("gate_level", BaseAssets::BA::SaveData.gateLevel);
+    EmitGrant("gate_level", 1);
     ClosePanel();
 }

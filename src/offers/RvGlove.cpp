@@ -29,7 +29,7 @@ void RvGlove::GiveReward(bool isSuccesfull) {
     if (auto* panels = BaseAssets::PanelManager::manager.get()) panels->SetIsInterstitialEnabled(false);
     const int glove = (GloveStudio::Instance ? GloveStudio::Instance->GloveIndex() : 0) + 1;
     BaseAssets::BA::SaveData.boughtGloveIndex = glove;
-    EmitGrant("glove", glove);
+    EmitGrant("glove", static_cast<float>(glove));
     engine::Transform* parent = transform().parent();
     if (engine::Transform* offer = parent ? parent->parent() : nullptr) offer->gameObject().SetActive(false);
 }

@@ -1,6 +1,5 @@
 #include "offers/RvPermaNewGun.h"
 
-#include "framework/BA.h"
 #include "platform/content/Registry.h"
 #include "weapons/ItemManager.h"
 
@@ -9,6 +8,6 @@ ENGINE_COMPONENT(RvPermaNewGun, "RvPermaNewGun") { t.Base<RvPanel>(); }
 void RvPermaNewGun::GiveReward(bool isSuccesfull) {
     if (!isSuccesfull) return;
     if (auto* items = ItemManager::Instance.get()) items->UpgradeWeaponLevel();
-    EmitGrant("weapon_level", BaseAssets::BA::SaveData.weaponLevel);
+    EmitGrant("weapon_level", 1);
     ClosePanel();
 }
