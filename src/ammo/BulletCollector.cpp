@@ -21,6 +21,7 @@ ENGINE_COMPONENT(BulletCollector, "BulletCollector") {
         .Field("mag1", &BulletCollector::mag1)
         .Field("mag2", &BulletCollector::mag2)
         .Field("ammos", &BulletCollector::ammos)
+        .Field("manualPlacement", &BulletCollector::manualPlacement)
         .Method("Collect", &BulletCollector::Collect);
 }
 
@@ -33,6 +34,7 @@ bool MoveWhileLocating() { return GameManager::Instance && GameManager::Instance
 }  // namespace
 
 void BulletCollector::OnCreate() {
+    if (manualPlacement && GameManager::Instance) GameManager::Instance->AutoLocate = false;
     for (const auto& ammo : ammos) {
         if (!ammo) continue;
         ammo->Init();

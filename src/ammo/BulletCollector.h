@@ -20,6 +20,8 @@ public:
     engine::Ref<engine::Transform> mag1, mag2;            // magazine poses of the placement phase
     std::vector<engine::Ref<Ammo>> ammos;                 // one slot per holder, hidden until filled
     int collectedCount = 0;
+    // A level that teaches placing by hand: its placement phase waits for the player's drags.
+    bool manualPlacement = false;
 
     engine::Transform* Gun1() const { return gun1.get(); }
     engine::Transform* Gun2() const { return gun2.get(); }
