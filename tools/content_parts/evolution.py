@@ -43,8 +43,8 @@ SOURCES = {
     4: [("Tower", L, 50), ("Target", R, 50)],
 }
 LATER = [("Target", L, 38), ("Target", R, 38), ("Tower", L, 54), ("Tower", R, 54)]
-TOWER_HEALTH = {2: 10, 3: 12, 4: 14}
-TOWER_VALUE = 3  # a whole tower (20 bullets) takes the first model to the second
+TOWER_HEALTH = {2: 6, 3: 8, 4: 8}
+TOWER_VALUE = 3.5  # a whole tower (20 bullets) takes the first model to the second
 
 
 def material(color, shader="Lit"):
@@ -261,7 +261,7 @@ def level_scene_objects():
 
 
 def _tower(number, x, z):
-    health = TOWER_HEALTH.get(number, 12 + number)
+    health = TOWER_HEALTH.get(number, 6 + number)
     return {"template": "Evolution/Tower", "name": _name("Tower", x, z), "position": [x, 0, z],
             "components": [{"type": "HealthScript", "_health": health}],
             "overrides": {"Label/Text": {"components": [{"type": "Text", "text": f"{health:g}"}]}}}
