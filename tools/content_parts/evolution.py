@@ -201,7 +201,7 @@ def clips():
 def bar():
     w, h = SIZES["bar_width"], SIZES["bar_height"]
     r = rect((0.5, 1), (0.5, 1), (0, SIZES["bar_y"]), (w, h), (0.5, 0.5))
-    counter = obj("Counter", [rect((0.5, 0.5), (0.5, 0.5), (w / 2 + 64, 0), (110, 56)),
+    counter = obj("Counter", [rect((1, 0), (1, 0), (-70, -30), (160, 56)),  # under the bar's end
                               {"type": "EvolutionBulletCounter", "showTime": 1.2,
                                "textMesh": "Evolution Canvas/Bar/Counter/Pop/Text",
                                "scaleUp": "Evolution Canvas/Bar/Counter/Pop",
