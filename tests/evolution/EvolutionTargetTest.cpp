@@ -12,6 +12,9 @@
 #include "evolution/EvolutionTowerPiece.h"
 #include "framework/BA.h"
 #include "framework/Junks.h"
+#include "platform/sdk/AbTest.h"
+#include "util/ScaleAnimation.h"
+#include "weapons/ItemManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
@@ -33,6 +36,7 @@ protected:
     static EvolutionBullet* Bullet(engine::Transform* parent) {
         SceneObject* o = SceneObject::Create("Evolution Bullet", parent);
         o->AddComponent<engine::Rigidbody>()->isKinematic = true;
+        o->AddComponent<ScaleAnimation>()->scaleCurve = engine::AnimationCurve::Linear(0, 1, 0.1f, 1);
         return o->AddComponent<EvolutionBullet>();
     }
 
@@ -84,6 +88,20 @@ TEST_F(EvolutionSources, DamageCarriesOverUntilAStepBreaksTheLastRingWithEveryth
     EXPECT_EQ(Values(last), (std::vector<float>{3.5f, 3.5f}));
     for (const auto& bullet : last.bullets) EXPECT_TRUE(bullet->collected);
     for (const auto& bullet : target->circleHandlers.back().bullets) EXPECT_FALSE(bullet->collected);
+}
+
+TEST_F(EvolutionSources, AfterAHitTheRingsStillAttachedPopOneAfterAnother) {
+    EvolutionTarget* target = Target(90, 4);
+    target->popStep = 0.1f;
+    target->healthScript->TakeDamage(1);  // breaks nothing: all four pop, a tenth of a second apart
+    auto animating = [&](size_t ring) {
+        return target->circleHandlers[ring].bullets[0]->_scaleAnimation->animating;
+    };
+    EXPECT_TRUE(animating(0));
+    EXPECT_FALSE(animating(1));
+    Frames(7);
+    EXPECT_TRUE(animating(1));
+    EXPECT_FALSE(animating(2));
 }
 
 TEST_F(EvolutionSources, OneHitOfTwoStepsBreaksTwoRingsAndOnlyTheFirstCarriesTheDamage) {
@@ -243,6 +261,26 @@ TEST_F(EvolutionSources, TheAlternativeTargetFollowsTheEvolutionTargetLevelOnlyI
     for (const Case& c : cases)
         EXPECT_EQ(EvolutionTargetChangerByLevel::ChosenChild(c.limit, c.level, c.children), c.chosen)
             << c.limit << " " << c.level;
+}
+
+TEST_F(EvolutionSources, TheChangerShowsTheTargetOfTheNewLevelWhenTheLevelIsRaised) {
+    engine::AbTest::Reset();
+    engine::AbTest::SetOverride("Limit");
+    SceneObject* o = SceneObject::Create("Targets");
+    o->SetActive(false);
+    o->AddComponent<EvolutionTargetChangerByLevel>();
+    std::vector<SceneObject*> children;
+    for (int i = 0; i < 3; ++i) children.push_back(SceneObject::Create("Target " + std::to_string(i), &o->transform()));
+    o->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(std::vector<bool>({children[0]->activeSelf(), children[1]->activeSelf(), children[2]->activeSelf()}),
+              std::vector<bool>({true, false, false}));
+    ItemManager::OnEvolutionTargetChange.Invoke();  // as raising the level does
+    BaseAssets::BA::SaveData.evoTargetLevel = 1;
+    ItemManager::OnEvolutionTargetChange.Invoke();
+    EXPECT_EQ(std::vector<bool>({children[0]->activeSelf(), children[1]->activeSelf(), children[2]->activeSelf()}),
+              std::vector<bool>({false, true, false}));
+    engine::AbTest::Reset();
 }
 
 }  // namespace
