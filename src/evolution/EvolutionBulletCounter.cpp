@@ -29,7 +29,8 @@ void EvolutionBulletCounter::OnDestroy() {
 void EvolutionBulletCounter::AddValue(float value) {
     currentValue += value;
     if (textMesh) textMesh->SetText("+" + Utils::LimitedFloatWithDot(currentValue, 1, true));
-    if (glm::dot(transform().localScale(), transform().localScale()) < kZeroScaleSquared) transform().SetLocalScale(glm::vec3(1));
+    if (glm::dot(transform().localScale(), transform().localScale()) < kZeroScaleSquared)
+        transform().SetLocalScale(glm::vec3(1));
     if (scaleUp) scaleUp->Run();
     countdown = true;
     timer = 0;

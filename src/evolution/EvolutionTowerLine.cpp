@@ -6,9 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "world/DisappearAfter.h"
 
-ENGINE_COMPONENT(EvolutionTowerLine, "EvolutionTowerLine") {
-    t.Method("Break", &EvolutionTowerLine::Break);
-}
+ENGINE_COMPONENT(EvolutionTowerLine, "EvolutionTowerLine") { t.Method("Break", &EvolutionTowerLine::Break); }
 
 namespace {
 constexpr float kFirstFlyDelay = 1;

@@ -12,13 +12,13 @@
 #include "evolution/EvolutionTowerPiece.h"
 #include "framework/BA.h"
 #include "framework/Junks.h"
-#include "platform/sdk/AbTest.h"
-#include "util/ScaleAnimation.h"
-#include "weapons/ItemManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/sdk/AbTest.h"
+#include "util/ScaleAnimation.h"
 #include "weapons/HealthScript.h"
+#include "weapons/ItemManager.h"
 
 using engine::SceneObject;
 
@@ -94,9 +94,7 @@ TEST_F(EvolutionSources, AfterAHitTheRingsStillAttachedPopOneAfterAnother) {
     EvolutionTarget* target = Target(90, 4);
     target->popStep = 0.1f;
     target->healthScript->TakeDamage(1);  // breaks nothing: all four pop, a tenth of a second apart
-    auto animating = [&](size_t ring) {
-        return target->circleHandlers[ring].bullets[0]->_scaleAnimation->animating;
-    };
+    auto animating = [&](size_t ring) { return target->circleHandlers[ring].bullets[0]->_scaleAnimation->animating; };
     EXPECT_TRUE(animating(0));
     EXPECT_FALSE(animating(1));
     Frames(7);
@@ -163,8 +161,9 @@ TEST_F(EvolutionSources, PressStepsCountWholeLinesOfLostHealthRoundedToTwoDecima
     struct Case {
         float percent, step;
         int steps;
-    } cases[] = {{0.49f, 0.25f, 2}, {0.25f, 0.25f, 3}, {1, 0.25f, 0}, {0, 0.25f, 4}, {1 - 2.999f / 3, 1 / 3.0f, 3},
-                 {1 - 2.98f / 3, 1 / 3.0f, 2}};
+    } cases[] = {
+        {0.49f, 0.25f, 2},           {0.25f, 0.25f, 3}, {1, 0.25f, 0}, {0, 0.25f, 4}, {1 - 2.999f / 3, 1 / 3.0f, 3},
+        {1 - 2.98f / 3, 1 / 3.0f, 2}};
     for (const Case& c : cases) EXPECT_EQ(EvolutionTower::PressSteps(c.percent, c.step), c.steps) << c.percent;
 }
 
