@@ -13,9 +13,9 @@ places the ammo by hand.
 
 The level tables (level_design.py) place both: ("Bullet", x, z, value) and ("Collector", 0, z).
 """
-from content_kit import obj
+from content_kit import INK, obj, text
 from content_parts import midgame
-from content_parts.ammo import SIZES as AMMO_SIZES, canvas as ammo_canvas, look as ammo_look
+from content_parts.ammo import SIZES as AMMO_SIZES, look as ammo_look
 from content_parts.obstacles import burst, debris, world_label
 from content_parts.weapons import PALETTE as WEAPON_PALETTE, SIZES as WEAPON_SIZES
 from content_parts import world
@@ -25,9 +25,9 @@ PALETTE = {
     "arch": "#3D8BFF", "arch_dark": "#2456B8", "pad": "#FFD23F", "slot": "#26335C", "value": "#FFFFFF",
 }
 SIZES = {
-    "bullet_scale": 1.9,      # of the fired bullet's width: a road bullet reads at phone size
-    "tip_length": 0.62,
-    "case_height": 0.5,
+    "bullet_scale": 2.3,      # of the fired bullet's width: a road bullet reads at phone size
+    "tip_length": 0.72,
+    "case_height": 0.58,
     "spin": 90,               # degrees a second
     "label_height": 1.55,     # of the value above the pivot
     "label_font": 120,
@@ -36,7 +36,8 @@ SIZES = {
     "hit_volume": [1.2, 2.9, 1.2],  # the trigger that shots and the runner touch, from the road up
     "holders": 6,
     "holder_gap": 1.0,
-    "holder_scale": 1.6,      # the row's rounds, a little larger than the magazine's
+    "holder_scale": 1.6,
+    "slot_text_tilt": -37,    # the row's values face the cameras behind and above it      # the row's rounds, a little larger than the magazine's
     "row_height": 2.35,       # top of the beam: over the runner's head, above the placement's drag surface
     "hood_height": 1.5,
     "behind_interval": 0.2,   # how often a tower bullet checks whether the runner has passed it
@@ -130,25 +131,35 @@ def road_bullet(name, x, z, value):
 
 # --- the collector -----------------------------------------------------------------------------------------------
 
+def slot_value(name, active=True):
+    # The presentation turns the text to (90, -90, 0); it starts there, so it reads the same before and after.
+    return obj(name, [{"type": "RectTransform", "sizeDelta": [120, 50]}]
+               + text("0", AMMO_SIZES["font_size"], PALETTE["value"], outline=INK, width=4),
+               rotation=[90, -90, 0], **({} if active else {"active": False}))
+
+
+def slot_canvas():
+    """The value over the round, tilted towards the cameras behind and above the row."""
+    value_canvas = obj("Value Canvas", [{"type": "RectTransform", "sizeDelta": [120, 50]},
+                                        {"type": "Canvas", "renderMode": "WorldSpace"}],
+                       [slot_value("Value"), slot_value("Placement Value", active=False)],
+                       rotation=[0, 90, 0], scale=[0.01, 0.01, 0.01])
+    return obj("Value Mount", [], [value_canvas], position=[0, 0.3, 0.05], rotation=[SIZES["slot_text_tilt"], 0, 0])
+
+
 def slot(i):
     """Ammo slot i of the row, seated in holder i: a round like the magazine's, hidden until a bullet lands."""
     here = f"Row/Holder {i}/Ammo {i}"
+    text_path = f"{here}/Value Mount/Value Canvas"
     w = WEAPON_SIZES["bullet_width"] * AMMO_SIZES["round_scale"]
     looks = [ammo_look(b, here) for b in range(len(WEAPON_PALETTE["bullet"]))]
-    value_canvas = ammo_canvas(1)
-    # the value lies flat beside the round, readable from the cameras behind and above
-    value_canvas["position"] = [0.42, 0.02, 0]
-    value_canvas["rotation"] = [0, 90, 0]
-    for child in value_canvas["children"]:
-        child["rotation"] = [90, -90, 0]
-        child["components"][0]["sizeDelta"] = [100, 50]
     return obj(f"Ammo {i}", [
-        {"type": "Ammo", "_value": 0, "canvas": f"{here}/Value Canvas", "_textMesh": f"{here}/Value Canvas/Value",
-         "_textMesh1": f"{here}/Value Canvas/Placement Value"},
+        {"type": "Ammo", "_value": 0, "canvas": text_path, "_textMesh": f"{text_path}/Value",
+         "_textMesh1": f"{text_path}/Placement Value"},
         {"type": "Rigidbody", "isKinematic": True, "mass": 0.2},
         {"type": "BoxCollider", "size": [w * 1.6, w * 1.6, WEAPON_SIZES["bullet_length"] * AMMO_SIZES["round_scale"]]},
         midgame.ammo_drager([0, 0.24, 0.3]),
-    ], looks + [value_canvas], layer=14, active=False)
+    ], looks + [slot_canvas()], layer=14, active=False)
 
 
 def holder_x(i):
@@ -171,7 +182,7 @@ def gantry():
     hood_h = SIZES["hood_height"]
     hood = mesh("Hood", "Cube", M + "ArchDark", (band_x, hood_h, 0.55), (band_w + 0.7, 0.2, 1.6))
     lip = mesh("Hood Lip", "Cube", M + "Pad", (band_x, hood_h - 0.16, -0.22), (band_w + 0.7, 0.12, 0.06))
-    sign = world_label("Sign", "AMMO", 90, (band_x, hood_h + 0.45, 0.4), width=300, height=120,
+    sign = world_label("Sign", "AMMO", 70, (band_x - 0.35, hood_h + 0.4, 0.4), width=240, height=100,
                        color=PALETTE["pad"])
     return obj("Gantry", [], posts + [beam, edge, hood, lip, sign])
 
@@ -179,10 +190,10 @@ def gantry():
 def stand():
     """The poses of the guns and magazines while the player places the ammo by hand, in front of the row."""
     return obj("Stand", [], [
-        obj("Gun 1", [], position=[0.45, 1.5, 3.6]),
-        obj("Gun 2", [], position=[-0.45, 1.5, 3.6]),
-        obj("Mag 1", [], position=[0.35, 1.45, 5.0]),
-        obj("Mag 2", [], position=[-0.35, 1.45, 5.0]),
+        obj("Gun 1", [], position=[0.45, 1.5, 4.0]),
+        obj("Gun 2", [], position=[-0.45, 1.5, 4.0]),
+        obj("Mag 1", [], position=[0.35, 1.45, 5.4]),
+        obj("Mag 2", [], position=[-0.35, 1.45, 5.4]),
     ])
 
 
