@@ -20,7 +20,7 @@ SIZES = {
     "bullet_mass": 0.2,
     "rings": 18,                 # a target breaks one ring per eighteenth of its health
     "ring_bullets": 4,
-    "ring_radius": 1.05, "ring_gap": 0.17, "ring_base": 0.4,
+    "ring_radius": 1.3, "ring_gap": 0.17, "ring_base": 0.4,
     "target_width": 3.2,         # the hit box: a target or tower is shot from anywhere in its half of the road
     "tower_lines": 4, "line_bullets": 5, "line_gap": 0.62, "line_top": 2.6,
     "bar_width": 460, "bar_height": 40, "bar_y": -128,  # canvas units at the 720 x 1280 reference
@@ -120,9 +120,9 @@ def target_template(health):
     ring_objects = [obj(f"Ring {j}", [], ring_bullets(j)) for j in range(rings)]
     handlers = [{"bullets": [f"Rings/Ring {j}/Bullet {i}" for i in range(SIZES["ring_bullets"])]}
                 for j in range(rings)]
-    column = [mesh("Column", "CylinderLowPoly", "Column", (0, top / 2, 0), (0.9, top / 2, 0.9)),
-              mesh("Base", "CylinderLowPoly", "ColumnBand", (0, 0.08, 0), (1.6, 0.08, 1.6)),
-              mesh("Cap", "CylinderLowPoly", "ColumnBand", (0, top + 0.05, 0), (1.1, 0.08, 1.1))]
+    column = [mesh("Column", "CylinderLowPoly", "Column", (0, top / 2, 0), (1.2, top / 2, 1.2)),
+              mesh("Base", "CylinderLowPoly", "ColumnBand", (0, 0.08, 0), (2.0, 0.08, 2.0)),
+              mesh("Cap", "CylinderLowPoly", "ColumnBand", (0, top + 0.05, 0), (1.4, 0.08, 1.4))]
     return {"type": "Template", "root": obj("Evolution Target", [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, top / 2, 0],
          "size": [SIZES["target_width"], top, 1.0]},
