@@ -14,7 +14,9 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/Attribution.h"
 #include "platform/sdk/Consent.h"
+#include "platform/sdk/ConsentDialog.h"
 #include "platform/sdk/DataDirectory.h"
 #include "services/QVConfig.h"
 #include "services/QVManager.h"
@@ -154,6 +156,7 @@ void AdsManager::OnSdkInitialized(const engine::AdSdkConfiguration& configuratio
         return;
     }
     sdkReady_ = true;
+    engine::Attribution::Start();
     AdMediation& m = AdMediation::Get();
     m.SetHasUserConsent(engine::Consent::Granted());
     m.SetIsAgeRestrictedUser(false);
@@ -309,6 +312,23 @@ void AdsManager::HideBanner(bool hide) {
     if (hide) m.HideBanner(config_->AndroidBanner);
     else m.ShowBanner(config_->AndroidBanner);
     SetShown(iBanner, !hide);
+}
+
+void AdsManager::DisplayGDPR() {
+    AdMediation& m = AdMediation::Get();
+    if (m.Configuration().consentDialogState != engine::ConsentDialogState::Applies) {
+        engine::Analytics::LogEvent("privacy_page");  // the page's address is a setting of QVConfig
+        return;
+    }
+    const bool bannerShown = bannerCreated_ && m.IsBannerShowing(config_->AndroidBanner);
+    if (bannerShown) HideBanner(true);
+    engine::Ref<AdsManager> self = this;
+    engine::ConsentDialog::Open([self, bannerShown] {
+        AdsManager* ads = self.get();
+        if (!ads) return;
+        AdMediation::Get().SetHasUserConsent(engine::Consent::Granted());
+        if (bannerShown) ads->HideBanner(false);
+    });
 }
 
 // ---------------------------------------------------------------- revenue

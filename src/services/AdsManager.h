@@ -55,6 +55,9 @@ public:
     bool ShowInterstitial(std::function<void()> action, float delai, bool force);
     bool IsInterstitial(bool force) const;
     void HideBanner(bool hide);
+    // The consent screen when the mediation says it applies (the banner steps aside meanwhile), else the
+    // privacy-policy page.
+    void DisplayGDPR();
     float GetInterstitialDelay() const;
 
     // The impressions reported per format ("ads_rewarded", "ads_interstitial", "ads_banner"), latest last.
