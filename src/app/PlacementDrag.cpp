@@ -21,7 +21,8 @@ namespace {
 constexpr int kDragFrames = 24;
 constexpr int kSettleFrames = 20;  // the swapped ammo is thrown out and the slot seated again
 constexpr int kTapFrames = 4;
-constexpr float kApproach = 1.5f;  // world units beside the slot, so the drag reaches no other slot on its way
+constexpr float kApproach = 1.5f;
+constexpr float kSettled = 0.01f;  // world units from the stand's pose  // world units beside the slot, so the drag reaches no other slot on its way
 
 Ammo* StrongestDraggable(const BulletCollector& collector) {
     Ammo* best = nullptr;
@@ -44,6 +45,13 @@ Ammo* WeakestLive(const Magazine& magazine) {
 
 glm::vec2 Screen(const engine::Camera& camera, const glm::vec3& world) {
     return glm::vec2(camera.WorldToScreenPoint(world));
+}
+
+// The guns and magazines are still on their way onto the collector's stand.
+bool StandMoving(const MidGame& phase) {
+    const BulletCollector* collector = phase.bulletCollector.get();
+    const engine::Transform* pose = collector ? collector->Mag1() : nullptr;
+    return pose && phase.mag1 && glm::distance(phase.mag1->position(), pose->position()) > kSettled;
 }
 
 engine::SceneObject* ApplyControl(const MidGameApply& apply) {
@@ -74,7 +82,7 @@ int PlacementDrag::Schedule(engine::ScriptedInput& input, int64_t frame) {
     const Magazine* magazine = MagazineManager::Instance ? MagazineManager::Instance->Magazine1() : nullptr;
     const BulletCollector* collector = phase->bulletCollector.get();
     const MainCamera* main = MainCamera::Instance.get();
-    if (magazine && magazine->Replacing()) return kSettleFrames;
+    if ((magazine && magazine->Replacing()) || StandMoving(*phase)) return kSettleFrames;
     if (magazine && collector && main && main->Cam()) {
         Ammo* ammo = StrongestDraggable(*collector);
         Ammo* slot = WeakestLive(*magazine);

@@ -54,14 +54,21 @@ glm::vec3 TutorialHand::ScreenPoint(const engine::Transform* world) const {
     return {screen.x + offset.x, screen.y + offset.y, offset.z};
 }
 
-// Each slide starts from where the pair's ammo is now, so the hand follows objects that have moved.
+// The slide reads both points again every frame: the row and the magazine are still on their way onto the
+// stand when the first slide starts, and a slide aimed at where they were would point at nothing.
 void TutorialHand::Play() {
     const int pairs = PairCount();
     if (pairs == 0) return;
     ammoIndex %= pairs;
-    transform().SetPosition(ScreenPoint(CollectedAmmo(ammoIndex)));
+    const int pair = ammoIndex;
     engine::Ref<TutorialHand> self(this);
-    slide_ = engine::Tween::Move(transform(), ScreenPoint(MagazineSlot(ammoIndex)), kSlideSeconds).OnComplete([self] {
+    const auto place = [self, pair](float along) {
+        if (!self) return;
+        const glm::vec3 from = self->ScreenPoint(self->CollectedAmmo(pair));
+        self->transform().SetPosition(glm::mix(from, self->ScreenPoint(self->MagazineSlot(pair)), along));
+    };
+    place(0);
+    slide_ = engine::Tween::Float(0, 1, kSlideSeconds, place).OnComplete([self] {
         if (!self) return;
         ++self->ammoIndex;
         self->Play();

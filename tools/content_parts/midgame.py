@@ -14,10 +14,10 @@ SIZES = {
     "surface_height": 1.3,          # about the height of the magazines on the stand
     "surface": [30, 0.02, 4000],    # the whole road: the stand may stand anywhere along it
     "z_limit": [-3.0, 7.0],         # how far back and forth from its place in the row an ammo may be dragged
-    "hand_rest": [1.6, 2.4, 3.2],   # the phase hand's place beside the stand, from the runner
-    "hand_scale": 0.9,
+    "hand_rest": [1.5, 2.0, 0.2],   # the phase hand waits at the runner's right, below the row
+    "hand_scale": 1.2,
     "gun_hand_scale": 0.42,         # a glove under a gun model (the model is scaled up by 1.5)
-    "button": [460, 132],           # the apply button: a wide target for a thumb
+    "button": [460, 132],           # the apply button: a wide target for a thumb, over the steering hint
 }
 PALETTE = {"glove": "#FFFFFF", "cuff": "#FF6B6B", "apply": "#52E07A", "hint_back": [0.08, 0.1, 0.16, 0.72],
            "tutorial_hand": "#FFFFFF", "tutorial_ink": "#1B1F2A"}
@@ -93,7 +93,7 @@ def phase_hand():
         {"type": "RightHand", "animator": "Phase Hand Mount/Phase Hand", "midGameHand": True},
     ], SIZES["hand_scale"], thumb_side=-1, active=False)
     hand["position"] = SIZES["hand_rest"]
-    hand["rotation"] = [35, -20, 0]
+    hand["rotation"] = [-30, -20, 0]  # fingers up towards the row, the back of the hand to the camera
     return obj("Phase Hand Mount", [{"type": "GunMount", "holder": "Runner"}], [hand])
 
 
@@ -143,7 +143,7 @@ def tutorial_hand_images():
 
 def placement_canvas():
     w, h = SIZES["button"]
-    apply_button = button("Apply Button", rect((0.5, 0), (0.5, 0), (0, 190), (w, h)), "APPLY", PALETTE["apply"],
+    apply_button = button("Apply Button", rect((0.5, 0), (0.5, 0), (0, 130), (w, h)), "APPLY", PALETTE["apply"],
                           [call("Placement Canvas", "MidGameApply", "Apply")], size=60)
     hint = obj("Hint", [rect((0.5, 1), (0.5, 1), (0, -250), (640, 96)), image(PALETTE["hint_back"])],
                [label("Text", "DRAG YOUR BULLETS\nONTO THE MAGAZINE", 38, fill_parent())])
