@@ -26,7 +26,7 @@ def loading_scene():
     loader = obj("Loader", [{"type": "LoadManager", "fill": "Canvas/Bar/Fill"}])
     camera = obj("Main Camera", [{"type": "Camera", "backgroundColor": "#5BA8F5", "skyColor": "#5BA8F5"}],
                  tag="MainCamera", position=[0, 6, -8])
-    return {"type": "Scene", "objects": [root, camera, loader, ui]}
+    return {"type": "Scene", "objects": [root, offers.sdk_object(), camera, loader, ui]}
 
 
 def stats_panel():
@@ -144,17 +144,19 @@ def developer_only(o):
 
 
 def settings_panel():
-    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 640)), image(DARK)], [
+    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 760)), image(DARK)], [
         label("Title", "SETTINGS", 64, rect((0.5, 1), (0.5, 1), (0, -30), (560, 90), (0.5, 1))),
-        toggle_row("Sound", 120, "SOUND", "Sounds"),
-        toggle_row("Haptics", 0, "VIBRATION", "Haptics"),
-        developer_only(button("Developer", rect((0.5, 0.5), (0.5, 0.5), (0, -130), (360, 86)), "DEVELOPER", "#3D8BFF",
+        toggle_row("Sound", 180, "SOUND", "Sounds"),
+        toggle_row("Haptics", 60, "VIBRATION", "Haptics"),
+        offers.privacy_button(f"{PANELS}/Settings"),
+        developer_only(button("Developer", rect((0.5, 0.5), (0.5, 0.5), (0, -170), (360, 86)), "DEVELOPER", "#3D8BFF",
                               [call(PANELS, "PanelManager", "ActivateDev")], size=34)),
         button("Close", rect((0.5, 0), (0.5, 0), (0, 30), (300, 90), (0.5, 0)), "CLOSE", "#FF8A00",
                [call(PANELS, "PanelManager", "MenuPanel")], size=40),
     ])
     return panel("Settings", "settings", [obj("Dim", [fill_parent(), image([0, 0, 0, 0.5], "Builtin/Sprites/Square",
-                                                                          raycast=True)]), card], active=False)
+                                                                          raycast=True)]), card,
+                                          offers.publisher_settings(f"{PANELS}/Settings")], active=False)
 
 
 CONFIRM_DELETE = "Canvas/Panels/Dev/Card/Confirm Delete"

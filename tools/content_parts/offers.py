@@ -319,6 +319,57 @@ def game_objects(game):
     ]
 
 
+# ---- start-up SDKs and the publisher's settings screen ------------------------------------------------------
+
+def sdk_object():
+    """The developer SDK's root (kept across loads) with its ad component and the game's analytics, and the
+    app-analytics start-up."""
+    return obj("Norvane", [{"type": "NorvaneManager"}, {"type": "Norvane.AdsManager"}, {"type": "AnalyticsManager"},
+                           {"type": "AnalyticsSdkManager"}])
+
+
+def norvane_config():
+    # The developer SDK's banner stays off: the publisher's service owns the screen's bottom strip.
+    return {"type": "NorvaneConfig", "AndroidBannerID": "", "IOSBannerID": "",
+            "analyticsAndroidGameKey": "9c41f27be05d8a3361e2c7f4b9a05d18",
+            "analyticsAndroidSecretKey": "4e7a1c9f03b2d6e85a1f7c3d9b0e2a64c8f1d5b3",
+            "analyticsIosGameKey": "", "analyticsIosSecretKey": "", "socialAppId": "", "socialClientToken": ""}
+
+
+def publisher_settings(settings):
+    """The publisher's screen, opened from the settings panel: data privacy and the version text (two quick
+    taps on it open the mediation debugger)."""
+    me = f"{settings}/Publisher"
+    box = obj("Box", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (560, 420)), image("#2A2F3D")], [
+        label("Title", "PRIVACY", 48, rect((0.5, 1), (0.5, 1), (0, -30), (520, 70), (0.5, 1))),
+        obj("Data Privacy", [rect((0.5, 0.5), (0.5, 0.5), (0, 40), (420, 90)), image("#3D8BFF", raycast=True),
+                             {"type": "Button", "onClick": [call(me, "SettingManager", "DataPrivacy")]}],
+            [label("Text", "DATA PRIVACY", 34, fill_parent())]),
+        obj("Buttons", [rect((0.5, 0.5), (0.5, 0.5), (0, -50), (420, 70))], [
+            obj("Language", [fill_parent(), image("#3D8BFF", raycast=True), {"type": "Button"}],
+                [label("Text", "LANGUAGE", 30, fill_parent())])], active=False),
+        obj("Version", [rect((0.5, 0), (0.5, 0), (0, 110), (520, 44), (0.5, 0)), image([0, 0, 0, 0], raycast=True),
+                        {"type": "Button", "onClick": [call(me, "SettingManager", "VersionClicked")]}] +
+            text("v0.1", 26, "#BFD4FF", outline=None)),
+        obj("Close", [rect((0.5, 0), (0.5, 0), (0, 24), (260, 76), (0.5, 0)), image("#FF8A00", raycast=True),
+                      {"type": "Button", "onClick": [call(me, "SettingManager", "Close")]}],
+            [label("Text", "CLOSE", 34, fill_parent())]),
+    ])
+    content = obj("Content", [fill_parent(), image([0, 0, 0, 0.6], "Builtin/Sprites/Square", raycast=True),
+                              {"type": "Button", "onClick": [call(me, "SettingManager", "Close")]}], [box],
+                  active=False)
+    return obj("Publisher", [fill_parent(), {
+        "type": "SettingManager", "content": f"{me}/Content", "bClose": f"{me}/Content/Box/Close",
+        "bCloseBlackBG": f"{me}/Content", "bDataPrivacy": f"{me}/Content/Box/Data Privacy",
+        "panelBts": f"{me}/Content/Box/Buttons", "bLang": f"{me}/Content/Box/Buttons/Language",
+        "tVersion": f"{me}/Content/Box/Version", "bVersion": f"{me}/Content/Box/Version"}], [content])
+
+
+def privacy_button(settings):
+    return button("Privacy", rect((0.5, 0.5), (0.5, 0.5), (0, -130), (360, 86)), "PRIVACY", "#3D8BFF",
+                  [call(f"{settings}/Publisher", "SettingManager", "Show")], size=34)
+
+
 # ---- schedules ----------------------------------------------------------------------------------------------
 
 # Entry k is the offer of level k (entry 0 unused). Both samples offer gun and bullet steps; the "Limit" sample,
@@ -343,6 +394,7 @@ def resources():
     out = sprites()
     out["Resources/Offers/Schedule.json"] = schedule(SCHEDULE)
     out["Resources/Offers/Schedule Limit.json"] = schedule(SCHEDULE_LIMIT)
+    out["Resources/NorvaneConfig.json"] = norvane_config()
     for k in range(1, len(GLOVES)):
         out[f"Resources/{glove_material(k)}.json"] = {"type": "Material", "shader": "Lit", "color": GLOVES[k][1]}
     return out
