@@ -2,6 +2,7 @@
 
 #include "ammo/Ammo.h"
 #include "ammo/CollectableBullet.h"
+#include "ammo/Locating.h"
 #include "framework/GameManager.h"
 #include "midgame/MidGame.h"
 #include "midgame/TutorialManager.h"
@@ -26,11 +27,10 @@ ENGINE_COMPONENT(BulletCollector, "BulletCollector") {
 }
 
 namespace {
-constexpr int kRowLayer = 7;        // drawn by the game camera while running
-constexpr int kPlacementLayer = 14;  // drawn by the placement phase's camera
+constexpr int kRowLayer = 7;         // the row's looks while running
+constexpr int kPlacementLayer = 14;  // and once the placement phase has them
 
 bool AutoLocate() { return GameManager::Instance && GameManager::Instance->AutoLocate; }
-bool MoveWhileLocating() { return GameManager::Instance && GameManager::Instance->MoveWhileLocating(); }
 }  // namespace
 
 void BulletCollector::OnCreate() {
