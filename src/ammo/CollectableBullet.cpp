@@ -85,7 +85,8 @@ BulletShell* CollectableBullet::ChooseRightVisual(float value, bool activateRigh
 void CollectableBullet::TakeDamage(float damage) {
     if (collected) return;
     float raised = _value + damage;
-    if (const auto* level = BaseAssets::LevelScript::Instance.get()) raised = std::min(raised, level->BulletDamageLimit());
+    if (const auto* level = BaseAssets::LevelScript::Instance.get())
+        raised = std::min(raised, level->BulletDamageLimit());
     SetValue(raised);
     TowerCheck(false);
     if (CameraShake::Instance) CameraShake::Instance->Shake(CameraShake::ShakeTypes::Light);

@@ -38,8 +38,8 @@ void FlyToTargetList::Fly(const std::vector<FlyData>& legs, Action onReach) {
 void FlyToTargetList::StartLeg() {
     if (!curveMover || usingData.empty()) return;
     const FlyData& leg = usingData.front();
-    curveMover->StartCurve(true, tr.get(), tr->position(), leg.flyHeight, leg.target.get(), leg.offset,
-                           leg.flySpeed, false, false, [this](engine::SceneObject* obj) { FlyNextTarget(obj); });
+    curveMover->StartCurve(true, tr.get(), tr->position(), leg.flyHeight, leg.target.get(), leg.offset, leg.flySpeed,
+                           false, false, [this](engine::SceneObject* obj) { FlyNextTarget(obj); });
 }
 
 void FlyToTargetList::FlyNextTarget(engine::SceneObject* obj) {

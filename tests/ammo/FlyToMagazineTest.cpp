@@ -2,10 +2,10 @@
 // bullet is hidden either way.
 #include <gtest/gtest.h>
 
+#include "MagazineRig.h"
 #include "ammo/CollectableBullet.h"
 #include "ammo/FlyToTarget.h"
 #include "economy/CurveMover.h"
-#include "MagazineRig.h"
 #include "runner/PlayerManager.h"
 
 namespace {
