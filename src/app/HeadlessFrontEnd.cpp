@@ -77,6 +77,7 @@ bool BootContent(const AppOptions& options) {
     engine::Random::InitState(options.seed);
     if (!AddScriptedInput(options)) return false;
     if (!engine::MountContent(options.contentDir)) return false;
+    ApplyRewardedOutcome(options.rewardedOutcome);
     if (!options.scene.empty()) {
         const std::string path = (std::filesystem::path(options.contentDir) / options.scene).string();
         return engine::SceneManager::LoadScenePathNow(path) != nullptr;

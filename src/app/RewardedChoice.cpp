@@ -59,7 +59,8 @@ RewardedTap ChooseGlove(RewardedGloveItemMainPanel& progress) {
 // Waits a while for a video to be ready (one may just have played) and for the pointer to reach the best
 // segment (the button's multiplier), then takes the reward.
 RewardedTap ChooseMultiplier(RvRewardMultiplier& claim) {
-    if (askedMultiplier.get() == &claim.gameObject()) return Hold();  // paid: the level is being left
+    // Asked, and no video is playing: it did not pay (a paid one leaves the level at once); go on without.
+    if (askedMultiplier.get() == &claim.gameObject()) return {};
     const int64_t now = engine::Time::frameCount();
     if (multiplierSeen.get() != &claim.gameObject()) {
         multiplierSeen = &claim.gameObject();
