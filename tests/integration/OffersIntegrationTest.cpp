@@ -1,0 +1,80 @@
+// The fourth shipped level won by the autopilot: the win panel's glove bar fills, the autopilot takes the glove
+// and the multiplied reward by video, and the record on disk holds both; a video that does not pay leaves
+// the record as the run left it.
+#include "integration/GameSession.h"
+
+#include "app/LevelLoop.h"
+#include "framework/Defines.h"
+#include "framework/SaveStore.h"
+#include "platform/sdk/AdMediation.h"
+
+using BaseAssets::BA;
+using integration::GameSession;
+
+namespace {
+struct Outcome {
+    const char* name;
+    engine::AdViewerChoice viewer;
+    bool pays;
+};
+
+// A record that has passed three levels, so that the fourth is played.
+void StartAtTheFourthLevel() {
+    BaseAssets::SaveData record;
+    record.level = 3;
+    record.ammoPlacingLearned = true;
+    ASSERT_TRUE(BaseAssets::SaveStore(BaseAssets::Defines::DataDirectory()).Save(record));
+}
+}  // namespace
+
+TEST(OffersOnTheShippedLevels, TheAutopilotWinsLevelFourAndTheRewardsReachTheRecord) {
+    const Outcome outcomes[] = {{"watched", engine::AdViewerChoice::WatchFully, true},
+                                {"closed early", engine::AdViewerChoice::CloseEarly, false}};
+    for (const Outcome& c : outcomes) {
+        SCOPED_TRACE(c.name);
+        GameSession session({.beforeLoad = [&] {
+            StartAtTheFourthLevel();
+            engine::AdMediation::Get().SetHeadlessPolicy({c.viewer, 1.0f});
+        }});
+        LevelLoop loop(session.engine(), 1.0 / 60);
+        const std::optional<LevelResult> result = loop.PlayLevel();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->level, 4);
+        EXPECT_TRUE(result->winPanel);
+
+        const auto glove = session.Events("glove");
+        ASSERT_EQ(glove.size(), 1u);
+        EXPECT_EQ(glove[0]["index"], 0);
+        EXPECT_EQ(glove[0]["progress"], 100);
+        std::vector<std::string> placements;
+        for (const auto& ad : session.Events("ad")) {
+            EXPECT_EQ(ad["outcome"], c.pays ? "completed" : "closed_early");
+            placements.push_back(ad["placement"]);
+        }
+        EXPECT_EQ(placements, (std::vector<std::string>{"RvGlove", "RvRewardMultiplier"}));
+
+        const BaseAssets::SaveData saved = BaseAssets::SaveStore(BaseAssets::Defines::DataDirectory()).Load();
+        EXPECT_EQ(saved.level, 4);
+        EXPECT_EQ(saved.boughtGloveIndex, c.pays ? 1 : 0);
+        const auto money = saved.gameValues.Find(Value::Type::Money);
+        ASSERT_TRUE(money && *money);
+        EXPECT_FLOAT_EQ((*money)->current, result->money);
+        const auto grants = session.Events("grant");
+        if (!c.pays) {
+            EXPECT_TRUE(grants.empty());
+            EXPECT_EQ(session.Count(R"("source":"rewarded")"), 0);
+            continue;
+        }
+        ASSERT_EQ(grants.size(), 2u);
+        EXPECT_EQ(grants[1]["what"], "money");
+        const float reward = grants[1]["amount"];
+        EXPECT_GT(reward, 0);
+        // The reward is the last money of the level, on top of what the run earned, and the record was saved
+        // after it was paid.
+        const auto paid = session.Events("money");
+        ASSERT_FALSE(paid.empty());
+        EXPECT_EQ(paid.back()["source"], "rewarded");
+        EXPECT_NEAR(static_cast<float>(paid.back()["amount"]), reward, 0.01f);
+        EXPECT_NEAR((*money)->current, static_cast<float>(paid.back()["total"]), 0.01f);
+    }
+}
