@@ -126,6 +126,19 @@ TEST_F(Manual, TheTutorialHandShowsEachPairInTurnOncePerSecond) {
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0}));
 }
 
+TEST_F(Manual, TheTutorialHandEndsItsSlideWhereTheSlotIsNotWhereItWas) {
+    BuildPlacement({3, 4}, {6}, 1, false);
+    collector->Collect();
+    Frames(2);
+    ASSERT_TRUE(overlay->activeSelf());
+    // The magazine is still on its way onto the stand while the first slide runs.
+    Frames(10);
+    mag1->transform().SetPosition(mag1->transform().position() + glm::vec3(2, 1, 3));
+    Frames(47);
+    const glm::vec2 at(tutorialHand->transform().position());
+    EXPECT_LT(glm::distance(at, ScreenOf(Slot(mag1, 0)->transform().position())), 3.0f);
+}
+
 TEST_F(Manual, OnceLearnedTheTutorialIsNotShownAgain) {
     BA::SaveData.ammoPlacingLearned = true;
     BuildPlacement({3, 4}, {6}, 1, false);
