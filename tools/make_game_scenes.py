@@ -237,7 +237,7 @@ def level_scene():
         menu_panel(), game_panel(), stats_panel(), end_panel("Win", "win", "YOU WIN!", "LEVEL COMPLETE", "#7CFF9B"),
         end_panel("Lose", "lose", "TRY AGAIN", "LEVEL FAILED", "#FF6B6B"), settings_panel(), dev_panel(), always_panel()])
     flights = obj("Coin Flights", [fill_parent(), {"type": "UIMoveManager", "prefObject": "UI/Coin", "count": 16}])
-    ui = canvas("Canvas", 0, [panels, flights, fade_object()])
+    ui = canvas("Canvas", 0, [panels] + offers.modal_objects("Canvas") + [flights, fade_object()])
     ui["components"].append({"type": "CanvasModifier"})
     return {"type": "Scene", "objects": [camera, sun, managers, junks] + content_parts.level_scene_objects() + [ui]}
 

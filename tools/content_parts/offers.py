@@ -3,7 +3,7 @@ and pop-ups with their schedules, the gloves (materials, bonuses, the turning pr
 glove progress panel.
 
 The panels call in here for their pieces: `menu_objects`, `game_objects`, `win_objects`,
-`multiplier_button` and `upgrade_video`.
+`multiplier_button` and `upgrade_video`; the level's pop-ups (`modal_objects`) sit over all the panels.
 """
 from content_kit import DARK, button, call, fill_parent, image, label, obj, rect, text
 
@@ -298,8 +298,13 @@ def free_bullets_menu(menu):
 
 
 def menu_objects(menu):
-    """Pieces of the menu panel: the free-bullet button, the level's offer and the double-gun introduction."""
-    return [free_bullets_menu(menu), offers_object(menu), double_gun_intro(menu)]
+    """Pieces of the menu panel: the free-bullet button."""
+    return [free_bullets_menu(menu)]
+
+
+def modal_objects(canvas):
+    """The level's offer and the double-gun introduction: pop-ups over every panel of the menu."""
+    return [offers_object(canvas), double_gun_intro(canvas)]
 
 
 def game_objects(game):
