@@ -10,12 +10,15 @@
 #include "evolution/EvolutionTower.h"
 #include "evolution/EvolutionTowerLine.h"
 #include "evolution/EvolutionTowerPiece.h"
+#include "evolution/EvolutionSourceSink.h"
 #include "framework/BA.h"
 #include "framework/Junks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/sdk/AbTest.h"
+#include "platform/ui/Text.h"
+#include "runner/PlayerManager.h"
 #include "util/ScaleAnimation.h"
 #include "weapons/HealthScript.h"
 #include "weapons/ItemManager.h"
@@ -221,6 +224,51 @@ TEST_F(Tower, TheLastLineEndsTheTowerWhichStaysStanding) {
     EXPECT_TRUE(tower->towerLines.empty());
     for (EvolutionTowerLine* line : lines) EXPECT_TRUE(line->breaked);
     EXPECT_TRUE(tower->gameObject().activeSelf());
+}
+
+// A broken tower drops its health text at once, lets every line go, then sinks out of the runner's way.
+TEST_F(Tower, ASinkingTowerHidesItsTextAtOnceAndSinksOnlyAfterItsLinesAreGone) {
+    SceneObject* label = SceneObject::Create("Text", &tower->transform());
+    health->textMesh = label->AddComponent<engine::Text>();
+    auto* sink = tower->gameObject().AddComponent<EvolutionSourceSink>();
+    sink->delay = 0.5f;
+    sink->depth = 4;
+    sink->sinkTime = 0.25f;
+    health->TakeDamage(60);
+    EXPECT_TRUE(label->activeSelf()) << "a damaged tower keeps its text";
+    health->TakeDamage(40);
+    EXPECT_FALSE(label->activeSelf());
+    Frames(27);  // 0.45 s: every line broken, the tower still up
+    EXPECT_TRUE(tower->allBreaked);
+    EXPECT_TRUE(tower->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(tower->transform().localPosition().y, 0);
+    for (EvolutionTowerLine* line : lines)
+        for (const auto& bullet : line->evolutionBullets) EXPECT_NE(bullet->transform().parent(), &line->transform());
+    Frames(30);
+    EXPECT_FALSE(tower->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(tower->transform().localPosition().y, -4);
+}
+
+TEST_F(Tower, AStandingTowerSinksAtOnceWhenTheRunnerComesWithinItsPassDistance) {
+    SceneObject* label = SceneObject::Create("Text", &tower->transform());
+    health->textMesh = label->AddComponent<engine::Text>();
+    auto* sink = tower->gameObject().AddComponent<EvolutionSourceSink>();
+    sink->delay = 5;
+    sink->depth = 4;
+    sink->sinkTime = 0.25f;
+    sink->passDistance = 6;
+    SceneObject* runner = SceneObject::Create("Runner");
+    runner->AddComponent<PlayerManager>();
+    runner->transform().SetPosition({0, 0, -6.5f});
+    Frames(30);
+    EXPECT_TRUE(label->activeSelf());
+    EXPECT_FLOAT_EQ(tower->transform().localPosition().y, 0);
+    runner->transform().SetPosition({0, 0, -5.5f});
+    Frames(1);
+    EXPECT_FALSE(label->activeSelf());
+    Frames(16);
+    EXPECT_FALSE(tower->gameObject().activeSelf()) << "a passed tower sinks without the broken one's wait";
+    EXPECT_FALSE(lines[3]->breaked);
 }
 
 TEST_F(EvolutionSources, ABrokenLineLetsItsBulletsGoAtOnceAndFliesThemOneFifthOfASecondApart) {

@@ -21,7 +21,8 @@ SIZES = {
     "rings": 18,                 # a target breaks one ring per eighteenth of its health
     "ring_bullets": 4,
     "ring_radius": 1.3, "ring_gap": 0.17, "ring_base": 0.4,
-    "target_width": 3.2,         # the hit box: a target or tower is shot from anywhere in its half of the road
+    "target_width": 3.2,
+    "pass_distance": 6.0,        # a source still standing this far ahead of the runner sinks away         # the hit box: a target or tower is shot from anywhere in its half of the road
     "tower_lines": 4, "line_bullets": 5, "line_gap": 0.62, "line_top": 2.6,
     "bar_width": 460, "bar_height": 40, "bar_y": -128,  # canvas units at the 720 x 1280 reference
     "canvas_distance": 3.0,      # how far in front of the camera the bar's plane lies
@@ -127,12 +128,20 @@ def target_template(health):
         {"type": "BoxCollider", "isTrigger": True, "center": [0, top / 2, 0],
          "size": [SIZES["target_width"], top, 1.0]},
         {"type": "HealthScript", "_health": health, "_useText": True, "textMesh": "Label/Text"},
+        sink(top + 1),
         {"type": "EvolutionTarget", "circleHandlers": handlers,
          "circles": [{"bulletCount": SIZES["ring_bullets"], "newLine": False} for _ in range(rings)],
          "dropDelay": 0.06, "dropDelayStep": 0.04, "flyDelay": 0.45, "flyDelayStep": 0.06,
          "force": 5, "forceStep": 1, "popStep": 0.03},
     ], column + [obj("Rings", [], ring_objects), world_label("Label", f"{health}", 110, (0, top + 0.6, 0))],
         layer="Obstacle")}
+
+
+def sink(height):
+    """Out of the run camera's way: a broken source sinks after its bullets are out, one left standing sinks
+    as the runner comes up to it, before the camera reaches it."""
+    return {"type": "EvolutionSourceSink", "delay": 0.6, "depth": height + 1.5, "sinkTime": 0.45,
+            "passDistance": SIZES["pass_distance"]}
 
 
 def target_changer(name, x, z):
@@ -174,9 +183,23 @@ def tower_template():
         {"type": "Animation", "clip": "Evolution/TowerPush", "playAutomatically": False},
         {"type": "EvolutionTower", "line1Percent": 0.6, "line2Percent": 0.3, "line3Percent": 0.1,
          "pressStep": SIZES["line_gap"], "press": "Press"},
+        # Its lines are gone within a quarter second of the last hit; then it clears the runner's way.
+        sink(height),
     ], [tower_line(i) for i in range(lines)] + [press, obj("Frame", [], frame),
                                                 world_label("Label", "12", 110, (0, height + 0.55, 0))],
         layer="Obstacle")}
+
+
+def collect_effect():
+    """The spark where a bullet lands in the bar: it plays on the bar's plane just in front of the camera,
+    so it is a few small, hard dots that stay close to the bar's end."""
+    return {"type": "Template", "root": {"name": "EvolutionBulletCollect", "components": [{
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.25, "simulationSpace": "World",
+        "startLifetime": [0.18, 0.28], "startSpeed": [0.25, 0.55], "startSize": [0.025, 0.045], "drag": 3,
+        "startColor": PALETTE["bullet_glow"], "startColor2": "#FFFFFF", "randomColor": True, "rateOverTime": 0,
+        "bursts": [{"time": 0, "count": 8}], "shape": "Sphere", "radius": 0.02, "radiusThickness": 0,
+        "maxParticles": 16, "colorOverLifetime": {"alphas": [[0, 1], [0.7, 1], [1, 0]]},
+        "sizeOverLifetime": {"keys": [[0, 1], [1, 0.3]]}}]}}
 
 
 def clips():
@@ -249,6 +272,7 @@ def resources():
         "Resources/Evolution/Materials/Frame.json": material(PALETTE["frame"]),
         "Resources/Evolution/Materials/Glass.json": material(PALETTE["glass"]),
         "Resources/Evolution/Tower.json": tower_template(),
+        "Resources/Effects/EvolutionBulletCollect.json": collect_effect(),
     }
     out.update(clips())
     for i, health in enumerate(TARGET_HEALTH):
