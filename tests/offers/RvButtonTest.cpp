@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "OffersFixture.h"
+#include "framework/UpgradeButton.h"
+#include "framework/UpgradeData.h"
 #include "offers/RvBulletCapacity.h"
 #include "offers/RvDoublegunButtonController.h"
 #include "offers/RvEvoBullet.h"
@@ -15,6 +17,7 @@
 #include "offers/RvUpgrade.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "weapons/GunManager.h"
 #include "weapons/ItemManager.h"
 
@@ -226,4 +229,30 @@ TEST(RvButtonControllers, TheFreeBulletButtonShowsInTheSampleFromItsLevel) {
         BA::onPlay.Invoke();
         EXPECT_EQ(button->activeSelf(), c.shownInRun);
     }
+}
+
+// The store's tap on an upgrade offered by video reaches the video button on it; a watched video gives a free
+// level, and for damage it uses up one of the earned damage videos.
+TEST(RvUpgradeButton, AWatchedVideoGivesTheUpgradeAFreeLevel) {
+    OffersFixture f({}, true);  // the "Limit" sample offers every level it cannot afford by video
+    BA::SetLevel(1);
+    BaseAssets::UpgradeData damage;
+    damage.saveName = "Damage";
+    damage.startCost = 100;
+    SceneObject* store = f.Object("Upgrade", nullptr, false);
+    auto* button = store->AddComponent<BaseAssets::UpgradeButton>();
+    button->Init(&damage);
+    SceneObject* video = f.Object("Video", store, false);
+    button->iconRv = video->AddComponent<Image>();
+    video->AddComponent<RvUpgrade>()->upgradeButton = button;
+    store->SetActive(true);
+    f.RunUntilLoaded();
+    ASSERT_TRUE(video->activeSelf()) << "offered by video";
+    button->OnClick();
+    f.Run(3.5f);
+    EXPECT_EQ(damage.level, 1);
+    EXPECT_EQ(BA::SaveData.earnedDamageRvAmount, -1);
+    const auto grants = f.Events("grant");
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0]["what"], "upgrade_Damage");
 }
