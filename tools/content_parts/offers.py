@@ -128,14 +128,16 @@ def video_badge(pos, size=40):
             rotation=[0, 0, -90])])
 
 
-def rv_button(path, kind, r, caption, fields=None, size=40):
-    """A rewarded control at `path` (its full scene path) running `kind`: greyed out while no video is ready."""
+def rv_button(path, kind, r, caption, fields=None, size=40, width=None):
+    """A rewarded control at `path` (its full scene path) running `kind`: greyed out while no video is ready.
+    `width` is the control's width when its rectangle stretches with its parent."""
     name = path.rsplit("/", 1)[1]
+    width = width or r["sizeDelta"][0]
     comps = [r, image(VIDEO, raycast=True), {"type": "Button", "onClick": [call(path, kind, "WhenClicked")]},
              dict({"type": kind, "disabledImageGO": f"{path}/Grey"}, **(fields or {})),
              {"type": "Shadow", "effectColor": "#00000055", "effectDistance": [0, -6]}]
-    return obj(name, comps, [video_badge((-0.5 * r["sizeDelta"][0] + 44, 0)),
-                             label("Text", caption, size, rect((0, 0), (1, 1), (26, 0), (-60, 0))),
+    return obj(name, comps, [video_badge((-0.5 * width + 32, 0), 36),
+                             label("Text", caption, size, rect((0, 0), (1, 1), (24, 0), (-56, 0))),
                              obj("Grey", [fill_parent(), image(GREY)], active=False)])
 
 
@@ -291,10 +293,10 @@ def double_gun_intro(menu):
 
 def free_bullets_menu(menu):
     path = f"{menu}/Free Bullets"
-    return obj("Free Bullets", [rect((1, 0.5), (1, 0.5), (-20, -60), (190, 100), (1, 0.5)),
+    return obj("Free Bullets", [rect((1, 0.5), (1, 0.5), (-20, -60), (224, 96), (1, 0.5)),
                                 {"type": "RvFreeBulletUpgradeButtonController", "rvButton": f"{path}/Button",
                                  "activeLevelIndex": 14, "isMenuButton": True}], [
-        rv_button(f"{path}/Button", "RvFreeBulletUpgrade", fill_parent(), "+10 AMMO", size=28)])
+        rv_button(f"{path}/Button", "RvFreeBulletUpgrade", fill_parent(), "+10 AMMO", size=24, width=224)])
 
 
 def menu_objects(menu):
@@ -311,16 +313,16 @@ def game_objects(game):
     """Pieces of the run screen: the double-gun and free-bullet buttons and the one-level free-bullet offer."""
     dg, fb, once = f"{game}/Double Gun", f"{game}/Free Bullets", f"{game}/Free Bullet Offer"
     return [
-        obj("Double Gun", [rect((1, 0.5), (1, 0.5), (-20, 120), (190, 100), (1, 0.5)),
+        obj("Double Gun", [rect((1, 0.5), (1, 0.5), (-20, 120), (224, 96), (1, 0.5)),
                            {"type": "RvDoublegunButtonController", "rvDoublegunButton": f"{dg}/Button"}],
-            [rv_button(f"{dg}/Button", "RvDoublegun", fill_parent(), "x2 GUNS", size=30)]),
-        obj("Free Bullets", [rect((1, 0.5), (1, 0.5), (-20, 0), (190, 100), (1, 0.5)),
+            [rv_button(f"{dg}/Button", "RvDoublegun", fill_parent(), "x2 GUNS", size=26, width=224)]),
+        obj("Free Bullets", [rect((1, 0.5), (1, 0.5), (-20, 0), (224, 96), (1, 0.5)),
                              {"type": "RvFreeBulletUpgradeButtonController", "rvButton": f"{fb}/Button",
                               "activeLevelIndex": 14, "isMenuButton": False}],
-            [rv_button(f"{fb}/Button", "RvFreeBulletUpgrade", fill_parent(), "+10 AMMO", size=28)]),
-        obj("Free Bullet Offer", [rect((1, 0.5), (1, 0.5), (-20, -120), (190, 100), (1, 0.5)),
+            [rv_button(f"{fb}/Button", "RvFreeBulletUpgrade", fill_parent(), "+10 AMMO", size=24, width=224)]),
+        obj("Free Bullet Offer", [rect((1, 0.5), (1, 0.5), (-20, -120), (224, 96), (1, 0.5)),
                                   {"type": "FreeBulletUpgradeBgPanel", "rvButton": f"{once}/Button", "activeLevelIndex": 14}],
-            [rv_button(f"{once}/Button", "RvFreeBulletUpgradePanel", fill_parent(), "FREE AMMO", size=28)]),
+            [rv_button(f"{once}/Button", "RvFreeBulletUpgradePanel", fill_parent(), "FREE AMMO", size=24, width=224)]),
     ]
 
 
