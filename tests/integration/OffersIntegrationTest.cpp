@@ -6,7 +6,11 @@
 #include "app/LevelLoop.h"
 #include "framework/Defines.h"
 #include "framework/SaveStore.h"
+#include "offers/OfferPanel.h"
+#include "offers/RvDoublegunPanel.h"
 #include "platform/sdk/AdMediation.h"
+#include "weapons/Gun.h"
+#include "weapons/GunManager.h"
 
 using BaseAssets::BA;
 using integration::GameSession;
@@ -77,4 +81,27 @@ TEST(OffersOnTheShippedLevels, TheAutopilotWinsLevelFourAndTheRewardsReachTheRec
         EXPECT_NEAR(static_cast<float>(paid.back()["amount"]), reward, 0.01f);
         EXPECT_NEAR((*money)->current, static_cast<float>(paid.back()["total"]), 0.01f);
     }
+}
+
+TEST(OffersOnTheShippedLevels, TheDoubleGunOfferAfterADoubleGunGateClosesAndGivesNothingMore) {
+    GameSession session;
+    ASSERT_TRUE(session.InMenu());
+    GunManager* guns = GunManager::Instance.get();
+    ASSERT_TRUE(guns);
+    guns->DoubleGun();  // as a double-gun gate does
+    Gun* second = guns->Gun2();
+    ASSERT_TRUE(second);
+    engine::SceneObject* panel = nullptr;
+    for (OfferPanel* p : engine::FindAll<OfferPanel>(true))
+        if (p->GetOfferPanelInfo().offerPanelType == OfferPanelType::DoublegunBooster) panel = &p->gameObject();
+    ASSERT_TRUE(panel);
+    panel->SetActive(true);
+    auto* offer = panel->GetComponentInChildren<RvDoublegunPanel>();
+    ASSERT_TRUE(offer);
+    ASSERT_TRUE(session.RunUntil([&] { return offer->_isRVAvailable; }));
+    offer->WhenClicked();
+    ASSERT_TRUE(session.RunUntil([&] { return !panel->activeSelf(); }, 900));
+    EXPECT_TRUE(guns->GunsDoubled());
+    EXPECT_EQ(guns->Gun2(), second) << "no third gun, no second doubling";
+    EXPECT_EQ(session.Count(R"("event":"grant","what":"double_gun")"), 1);
 }
