@@ -1,6 +1,7 @@
 #include "midgame/AmmoDrager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ammo/Ammo.h"
 #include "ammo/Magazine.h"
@@ -33,6 +34,7 @@ constexpr float kReturnSeconds = 0.5f;
 
 MidGame* Phase() { return MidGame::Instance.get(); }
 RightHand* PhaseHand() { return Phase() ? Phase()->RightHand() : nullptr; }
+Magazine* FirstMagazine() { return MagazineManager::Instance ? MagazineManager::Instance->Magazine1() : nullptr; }
 }  // namespace
 
 void AmmoDrager::OnCreate() {
@@ -50,20 +52,35 @@ void AmmoDrager::OnPointerUp(engine::PointerEventData&) { Release(); }
 
 void AmmoDrager::DragStep(const glm::vec2& screen) {
     if (!Live() || needToRelease) return;
+    if (!once) GlideAtNearestSlot();  // from the first step: without it the ammo drops to the road for a moment
     const MainCamera* main = MainCamera::Instance.get();
     if (main && main->Cam()) {
         ray = main->Cam()->ScreenPointToRay(screen);
         if (engine::Physics().SphereCast(ray.origin, kCastRadius, ray.direction, hit, kCastReach, layerMask)) {
-            const float z = std::clamp(hit.point.z, startZ + zLimit.x, startZ + zLimit.y);
-            pos = {hit.point.x, targetY, z};
+            const glm::vec3 under = UnderFinger();
+            pos = {under.x, targetY, std::clamp(under.z, startZ + zLimit.x, startZ + zLimit.y)};
             transform().SetPosition(pos);
         }
     }
     CheckMagazine();
 }
 
+// Where the finger's ray crosses the gliding height. The magazine's slots step down along it while the drag
+// surface is flat: taken on the surface itself, the ammo would trail the finger by up to a slot's spacing and
+// never reach the slot the finger is on.
+glm::vec3 AmmoDrager::UnderFinger() const {
+    if (std::abs(ray.direction.y) < 1e-4f) return hit.point;
+    return ray.GetPoint((targetY - ray.origin.y) / ray.direction.y);
+}
+
+void AmmoDrager::GlideAtNearestSlot() {
+    Magazine* magazine = FirstMagazine();
+    if (const Ammo* slot = magazine ? magazine->GetAmmoClosest(transform()).second : nullptr)
+        targetY = slot->transform().position().y;
+}
+
 void AmmoDrager::CheckMagazine() {
-    Magazine* magazine = MagazineManager::Instance ? MagazineManager::Instance->Magazine1() : nullptr;
+    Magazine* magazine = FirstMagazine();
     if (!magazine || !ammo) return;
     const auto [ok, slot] = magazine->GetAmmoClosest(transform());
     if (ok) {

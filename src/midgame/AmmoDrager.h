@@ -43,6 +43,8 @@ public:
 
 private:
     bool Live() const;
+    glm::vec3 UnderFinger() const;
+    void GlideAtNearestSlot();
     void CheckMagazine();
     void ShowCanvas(bool shown);
 };

@@ -2,6 +2,7 @@
 // collector, and the magazine leaves it with the ammo the placement gave it, by itself or by the finger.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,10 +12,12 @@
 #include "ammo/Magazine.h"
 #include "ammo/MagazineManager.h"
 #include "app/Autopilot.h"
+#include "camera/MainCamera.h"
 #include "framework/BA.h"
 #include "framework/GameManager.h"
 #include "integration/GameSession.h"
 #include "midgame/MidGame.h"
+#include "platform/render/Camera.h"
 
 using BaseAssets::BA;
 using integration::GameSession;
@@ -144,6 +147,51 @@ TEST(MidGameIntegration, ByHandTheTutorialTeachesTheFirstDragAndTheMagazineKeeps
     BA::SaveData.ammoPlacingLearned = false;
     BA::Load();
     EXPECT_TRUE(BA::SaveData.ammoPlacingLearned);
+}
+
+TEST(MidGameIntegration, AFingerCarriesACollectedAmmoAtTheMagazinesHeightStepByStepIntoTheSlot) {
+    GameSession game({.levelTemplate = "Level 3"});
+    ASSERT_TRUE(game.Play());
+    ASSERT_TRUE(game.RunUntil(PlacementRun::InPhase, 60 * 40));  // straight down the middle
+    game.Run(40);                                                 // the stand is set up
+    const engine::Camera& camera = *MainCamera::Instance->Cam();
+    const Magazine& magazine = *MagazineManager::Instance->Magazine1();
+    Ammo& ammo = *MidGame::Instance->bulletCollector->Ammos()[0];
+    // The live slot nearest the row: no other slot lies on the way to it.
+    int nearest = 0;
+    float lowestSlot = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < magazine.ammoRepeat; ++i) {
+        const glm::vec3 at = magazine.Ammos()[static_cast<size_t>(i)]->transform().position();
+        if (at.z < magazine.Ammos()[static_cast<size_t>(nearest)]->transform().position().z) nearest = i;
+        lowestSlot = std::min(lowestSlot, at.y);
+    }
+    const Ammo& slot = *magazine.Ammos()[static_cast<size_t>(nearest)];
+    const float collected = ammo.Value(), replaced = slot.Value();
+    ASSERT_LT(replaced, collected);
+
+    const glm::vec2 from(camera.WorldToScreenPoint(ammo.transform().position()));
+    const glm::vec2 to(camera.WorldToScreenPoint(slot.transform().position()));
+    const int steps = 30;
+    const int64_t start = game.Now() + 1;
+    game.finger().Press(start, from);
+    for (int k = 1; k <= steps; ++k) game.finger().Move(start + k, glm::mix(from, to, static_cast<float>(k) / steps));
+    game.finger().Release(start + steps + 2);
+    game.Run(1);
+    int stuck = 0;
+    glm::vec3 last = ammo.transform().position();
+    for (int k = 1; k <= steps && game.Events("swap").empty(); ++k) {
+        game.Run(1);
+        const glm::vec3 now = ammo.transform().position();
+        if (now == last) ++stuck;
+        EXPECT_GE(now.y, lowestSlot - 1e-3f) << "step " << k;
+        last = now;
+    }
+    EXPECT_EQ(stuck, 0) << "every step of the finger moves the ammo";
+    const auto swaps = game.Events("swap");
+    ASSERT_EQ(swaps.size(), 1u);
+    EXPECT_EQ(swaps[0]["slot"], nearest);
+    EXPECT_EQ(slot.Value(), collected);
+    EXPECT_EQ(ammo.Value(), replaced);
 }
 
 }  // namespace

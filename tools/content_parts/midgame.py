@@ -12,7 +12,10 @@ from content_kit import button, call, canvas, fill_parent, image, label, obj, re
 DRAG_LAYER = 16  # the drag surface, alone on its layer
 SIZES = {
     "surface_height": 1.3,          # about the height of the magazines on the stand
-    "surface": [30, 0.02, 4000],    # the whole road: the stand may stand anywhere along it
+    # The drag surface covers every road, the stand may stand anywhere along it. It is laid in tiles: the
+    # sphere cast slips through a single box thousands of units long now and then.
+    "surface_tile": [30, 1.0, 100],
+    "surface_reach": [-50, 750],    # world z from the first tile's start to the last one's end
     "z_limit": [-3.0, 7.0],         # how far back and forth from its place in the row an ammo may be dragged
     "hand_rest": [1.5, 2.0, 0.2],   # the phase hand waits at the runner's right, below the row
     "hand_scale": 1.2,
@@ -106,9 +109,12 @@ def surface_clip(name, on):
 
 
 def mid_game_object():
-    surface = obj("Drag Surface", [{"type": "BoxCollider", "size": SIZES["surface"], "isTrigger": True}],
-                  layer=DRAG_LAYER, position=[0, SIZES["surface_height"], SIZES["surface"][2] / 2 - 50],
-                  active=False)
+    w, h, length = SIZES["surface_tile"]
+    start, end = SIZES["surface_reach"]
+    tiles = [obj(f"Tile {i}", [{"type": "BoxCollider", "size": [w, h, length], "isTrigger": True}], layer=DRAG_LAYER,
+                 position=[0, SIZES["surface_height"] - h / 2, z + length / 2])
+             for i, z in enumerate(range(start, end, length))]
+    surface = obj("Drag Surface", [], tiles, layer=DRAG_LAYER, active=False)
     hands = "Runner/Visual/Upper/Hands"
     return obj("Mid Game", [
         {"type": "MidGame", "anim": "Mid Game", "gun1": f"{hands}/Gun Holder", "gun2": f"{hands}/Left Gun Holder",
