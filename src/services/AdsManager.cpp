@@ -47,6 +47,10 @@ int Slot(AdFormat format) { return static_cast<int>(format); }
 void EmitRewarded(const std::string& placement, std::string_view outcome) {
     engine::EventStream::Emit("ad", {{"kind", "rewarded"}, {"placement", placement}, {"outcome", outcome}});
 }
+// How a shown interstitial ended: "completed" or "display_failed".
+void EmitInterstitial(std::string_view outcome) {
+    engine::EventStream::Emit("ad", {{"kind", "interstitial"}, {"placement", ""}, {"outcome", outcome}});
+}
 const bool kNeedsConfig = engine::Resources::Need<QVConfig>();
 }  // namespace
 
@@ -281,6 +285,7 @@ void AdsManager::OnInterstitialLoadFailed(const std::string& adUnitId, const eng
 void AdsManager::OnInterstitialDisplayFailed(const engine::AdError& error, const AdInfo& ad) {
     if (!IsOwnUnit(ad)) return;
     AdsLog("interstitial did not display (" + error.message + ")");
+    EmitInterstitial("display_failed");
     interstitialLoaded_ = false;
     LoadInterstitial();
     // Nothing will close it: take the cover down and let the caller go on rather than wait forever.
@@ -292,6 +297,7 @@ void AdsManager::OnInterstitialDisplayFailed(const engine::AdError& error, const
 
 void AdsManager::OnInterstitialHidden(const AdInfo& ad) {
     if (!IsOwnUnit(ad)) return;
+    EmitInterstitial("completed");
     SetShown(iInterstitial, false);
     auto action = std::move(interstitialAction_);
     interstitialAction_ = nullptr;
