@@ -1,13 +1,15 @@
-// The fourth shipped level won by the autopilot: the win panel's glove bar fills, the autopilot takes the glove
-// and the multiplied reward by video, and the record on disk holds both; a video that does not pay leaves
-// the record as the run left it.
+// Rewarded offers on the shipped levels: the fourth level won by the autopilot, whose glove and multiplied
+// reward reach the record on disk only when the videos pay; the double-gun offer; the run screen's buttons.
 #include "integration/GameSession.h"
 
 #include "app/LevelLoop.h"
 #include "framework/Defines.h"
 #include "framework/SaveStore.h"
 #include "offers/OfferPanel.h"
+#include "offers/RvDoublegun.h"
 #include "offers/RvDoublegunPanel.h"
+#include "offers/RvFreeBulletUpgrade.h"
+#include "offers/RvFreeBulletUpgradePanel.h"
 #include "platform/sdk/AdMediation.h"
 #include "weapons/Gun.h"
 #include "weapons/GunManager.h"
@@ -104,4 +106,41 @@ TEST(OffersOnTheShippedLevels, TheDoubleGunOfferAfterADoubleGunGateClosesAndGive
     EXPECT_TRUE(guns->GunsDoubled());
     EXPECT_EQ(guns->Gun2(), second) << "no third gun, no second doubling";
     EXPECT_EQ(session.Count(R"("event":"grant","what":"double_gun")"), 1);
+}
+
+// The run screen's video buttons on the fourteenth level of a "Limit" player: the double gun hides its button,
+// the free bullets stay for another video, the one-level free-bullet offer hides after its one.
+TEST(OffersOnTheShippedLevels, TheRunScreensVideoButtonsGrantDuringTheRun) {
+    GameSession session({.samples = {"Limit"}, .beforeLoad = [] {
+                             BaseAssets::SaveData record;
+                             record.level = 13;
+                             record.ammoPlacingLearned = true;
+                             ASSERT_TRUE(BaseAssets::SaveStore(BaseAssets::Defines::DataDirectory()).Save(record));
+                         }});
+    ASSERT_TRUE(session.InMenu());
+    for (OfferPanel* panel : engine::FindAll<OfferPanel>()) panel->gameObject().SetActive(false);  // declined
+    ASSERT_TRUE(session.Tap("Menu/Play Button"));
+    ASSERT_EQ(BA::gameStatus, BA::GameStatus::Playing);
+    const auto shown = [](auto* button) { return button && button->gameObject().activeInHierarchy(); };
+    const auto watch = [&](RvAdButton* button) {
+        ASSERT_TRUE(session.RunUntil([&] { return button->_isRVAvailable; }));
+        button->WhenClicked();
+        ASSERT_TRUE(session.RunUntil([&] { return !engine::AdMediation::Get().IsShowingFullScreenAd(); }, 900));
+        session.Run(20);  // the magazine takes the raise a moment later
+    };
+    auto* doubleGun = engine::FindAll<RvDoublegun>().at(0);
+    auto* freeBullets = engine::FindAll<RvFreeBulletUpgrade>().at(0);
+    auto* once = engine::FindAll<RvFreeBulletUpgradePanel>().at(0);
+    ASSERT_TRUE(shown(doubleGun) && shown(freeBullets) && shown(once));
+
+    watch(doubleGun);
+    EXPECT_TRUE(GunManager::Instance->GunsDoubled());
+    EXPECT_FALSE(shown(doubleGun));
+    watch(freeBullets);
+    EXPECT_TRUE(shown(freeBullets)) << "usable again";
+    watch(once);
+    EXPECT_FALSE(shown(once));
+    std::vector<std::string> granted;
+    for (const auto& grant : session.Events("grant")) granted.push_back(grant["what"]);
+    EXPECT_EQ(granted, (std::vector<std::string>{"double_gun", "free_bullets", "free_bullets"}));
 }
