@@ -17,11 +17,13 @@
 using BaseAssets::BA;
 
 namespace {
+constexpr int64_t kOfferPatienceFrames = 300;
 constexpr int64_t kPatienceFrames = 480;  // for a video and the best segment; then it goes without or as it is
 
 // The offers already asked for; their objects vanish with the level.
 engine::Ref<engine::SceneObject> askedPanel, askedGlove, askedMultiplier;
-engine::Ref<engine::SceneObject> multiplierSeen;
+engine::Ref<engine::SceneObject> multiplierSeen, offerSeen;
+int64_t offerSeenAt = 0;
 int64_t multiplierSeenAt = 0;
 
 RewardedTap Hold(const engine::SceneObject* control = nullptr) { return {true, control}; }
@@ -32,12 +34,21 @@ template <class T> T* Shown() {
     return nullptr;
 }
 
+// A video may still be loading (one may have played on the last win panel): the offer waits a little for it.
 RewardedTap ChooseOffer(RvPanel& offer) {
     engine::SceneObject* panel = offer.offerPanelGO.get();
     if (!panel) return {};
-    if (offer._isRVAvailable && askedPanel.get() != panel) {
-        askedPanel = panel;
-        return Hold(&offer.gameObject());
+    const int64_t now = engine::Time::frameCount();
+    if (offerSeen.get() != panel) {
+        offerSeen = panel;
+        offerSeenAt = now;
+    }
+    if (askedPanel.get() != panel) {
+        if (offer._isRVAvailable) {
+            askedPanel = panel;
+            return Hold(&offer.gameObject());
+        }
+        if (now - offerSeenAt < kOfferPatienceFrames) return Hold();
     }
     engine::Transform* decline = panel->transform().Find("No Thanks");
     if (decline && decline->gameObject().activeInHierarchy()) return Hold(&decline->gameObject());
