@@ -16,7 +16,17 @@ constexpr float kReachRate = 50;  // per second, towards the target
 constexpr float kBackRate = 3;    // per second, back to the start
 }  // namespace
 
-void RightHand::OnCreate() { startPosition = transform().position(); }
+void RightHand::OnCreate() {
+    startPosition = transform().position();
+    restLocal_ = transform().localPosition();
+}
+
+// The phase's hand hangs from the runner, which may still be sliding to the middle of the road when the hand
+// is first shown: it rests beside the runner where the runner stops, not where the runner was.
+glm::vec3 RightHand::RestPosition() const {
+    const engine::Transform* parent = transform().parent();
+    return parent ? parent->TransformPoint(restLocal_) : startPosition;
+}
 
 void RightHand::SetTarget(engine::Transform* newTarget) {
     Grab(true);
@@ -41,5 +51,5 @@ void RightHand::OnUpdate() {
         tr.SetPosition(glm::mix(tr.position(), target->position(), std::clamp(dt * kReachRate, 0.0f, 1.0f)));
         return;
     }
-    tr.SetPosition(glm::mix(tr.position(), startPosition, std::clamp(dt * kBackRate, 0.0f, 1.0f)));
+    tr.SetPosition(glm::mix(tr.position(), RestPosition(), std::clamp(dt * kBackRate, 0.0f, 1.0f)));
 }

@@ -10,7 +10,8 @@ class Transform;
 }  // namespace engine
 
 // A right hand. The placement phase's own hand (midGameHand) reaches for the ammo being dragged and the slot
-// it lands in, and drifts back to where it was first shown; the guns' hands only carry the glove.
+// it lands in, and drifts back to where it was first shown beside its parent; the guns' hands only carry the
+// glove.
 class RightHand : public Hand {
 public:
     engine::Ref<engine::Animator> animator;  // bool "Grab"
@@ -27,4 +28,7 @@ public:
 
 private:
     void Grab(bool grab);
+    glm::vec3 RestPosition() const;
+
+    glm::vec3 restLocal_{0};
 };

@@ -139,6 +139,17 @@ TEST_F(Manual, TheTutorialHandEndsItsSlideWhereTheSlotIsNotWhereItWas) {
     EXPECT_LT(glm::distance(at, ScreenOf(Slot(mag1, 0)->transform().position())), 3.0f);
 }
 
+TEST_F(Manual, ThePhaseHandRestsBesideTheRunnerWhereTheRunnerStops) {
+    BuildPlacement({3, 4}, {6}, 1, false);
+    runner->transform().SetPosition({2, 0, -8});  // it touched the collector off the middle
+    hand->transform().SetParent(&runner->transform());
+    const glm::vec3 beside = hand->transform().localPosition();
+    collector->Collect();
+    Seconds(2);  // the runner has slid to the middle
+    EXPECT_NEAR(runner->transform().position().x, 0, 1e-3);
+    EXPECT_LT(glm::distance(hand->transform().position(), runner->transform().TransformPoint(beside)), 0.05f);
+}
+
 TEST_F(Manual, OnceLearnedTheTutorialIsNotShownAgain) {
     BA::SaveData.ammoPlacingLearned = true;
     BuildPlacement({3, 4}, {6}, 1, false);
