@@ -13,6 +13,7 @@
 #include "framework/GameManager.h"
 #include "midgame/MidGameApply.h"
 #include "midgame/RightHand.h"
+#include "midgame/TutorialManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/content/Registry.h"
 #include "platform/core/EventStream.h"
@@ -156,6 +157,7 @@ void MidGame::FinishMidGame() {
         LeaveStand();
     }
     IsActive = false;
+    if (TutorialManager::Instance) TutorialManager::Instance->CloseTutorial();
     std::vector<float> values;
     if (Magazine* magazine = FirstMagazine())
         for (int i = 0; i < magazine->ammoRepeat && i < static_cast<int>(magazine->Ammos().size()); ++i)

@@ -29,6 +29,10 @@ void TutorialManager::AmmoPlacementTutorial(BulletCollector* bulletCollector) {
     engine::EventStream::Emit("tutorial", {{"step", "shown"}});
 }
 
+void TutorialManager::CloseTutorial() {
+    if (canvas) canvas->SetActive(false);
+}
+
 // The record is written with the rest at the next save point.
 void TutorialManager::CompleteTutorial() {
     const bool first = !BA::SaveData.ammoPlacingLearned;

@@ -18,6 +18,8 @@ public:
 
     void AmmoPlacementTutorial(BulletCollector* bulletCollector);
     void CompleteTutorial();
+    // The phase ended without a swap: the overlay goes with it, and the gesture is still to be learned.
+    void CloseTutorial();
 
     void OnCreate() override;
     void OnDestroy() override;

@@ -150,6 +150,16 @@ TEST_F(Manual, ThePhaseHandRestsBesideTheRunnerWhereTheRunnerStops) {
     EXPECT_LT(glm::distance(hand->transform().position(), runner->transform().TransformPoint(beside)), 0.05f);
 }
 
+TEST_F(Manual, ApplyingWithoutASwapTakesTheTutorialAwayUnlearned) {
+    BuildPlacement({3, 4}, {6}, 1, false);
+    collector->Collect();
+    Frames(3);
+    ASSERT_TRUE(overlay->activeSelf());
+    MidGameApply::Instance->Apply();
+    EXPECT_FALSE(overlay->activeSelf()) << "no hand sliding over the run";
+    EXPECT_FALSE(BA::SaveData.ammoPlacingLearned);
+}
+
 TEST_F(Manual, OnceLearnedTheTutorialIsNotShownAgain) {
     BA::SaveData.ammoPlacingLearned = true;
     BuildPlacement({3, 4}, {6}, 1, false);
