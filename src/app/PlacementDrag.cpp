@@ -21,8 +21,8 @@ namespace {
 constexpr int kDragFrames = 24;
 constexpr int kSettleFrames = 20;  // the swapped ammo is thrown out and the slot seated again
 constexpr int kTapFrames = 4;
-constexpr float kApproach = 1.5f;
-constexpr float kSettled = 0.01f;  // world units from the stand's pose  // world units beside the slot, so the drag reaches no other slot on its way
+constexpr float kApproach = 1.5f;  // world units beside the slot, so the drag reaches no other slot on its way
+constexpr float kSettled = 0.01f;  // world units from the stand's pose
 
 Ammo* StrongestDraggable(const BulletCollector& collector) {
     Ammo* best = nullptr;
