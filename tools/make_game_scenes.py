@@ -6,6 +6,7 @@ Run from the repository root: python3 tools/make_game_scenes.py
 from content_kit import *  # noqa: F401,F403
 import content_parts
 import content_parts.camera
+from content_parts import offers
 
 PANELS = "Canvas/Panels"
 
@@ -25,7 +26,7 @@ def loading_scene():
     loader = obj("Loader", [{"type": "LoadManager", "fill": "Canvas/Bar/Fill"}])
     camera = obj("Main Camera", [{"type": "Camera", "backgroundColor": "#5BA8F5", "skyColor": "#5BA8F5"}],
                  tag="MainCamera", position=[0, 6, -8])
-    return {"type": "Scene", "objects": [root, camera, loader, ui]}
+    return {"type": "Scene", "objects": [root, offers.sdk_object(), camera, loader, ui]}
 
 
 def stats_panel():
@@ -39,6 +40,7 @@ def stats_panel():
 
 
 def upgrade_button_template():
+    video_components, video_children = offers.upgrade_video()
     body = obj("Upgrade Button", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (164, 190)),
                                   image(DARK, raycast=True),
                                   {"type": "ButtonClick", "onClick": [call(".", "UpgradeButton", "OnClick")]},
@@ -52,8 +54,8 @@ def upgrade_button_template():
         label("Level", "LEVEL 1", 20, rect((0, 0), (1, 0), (0, 54), (-12, 26), (0.5, 0)), color="#BFD4FF"),
         obj("Cost Coin", [rect((0, 0), (0, 0), (34, 28), (28, 28)), image("#FFD23F", "Builtin/Sprites/Circle")]),
         label("Cost", "0", 28, rect((0, 0), (1, 0), (14, 12), (-40, 34), (0.5, 0)), color="#7CFF9B"),
-        obj("Video", [rect((0, 0), (1, 0), (0, 10), (-40, 38), (0.5, 0)), image("#8A5CFF")],
-            [label("Text", "FREE", 26, fill_parent())], active=False),
+        obj("Video", [rect((0, 0), (1, 0), (0, 10), (-40, 38), (0.5, 0)), image("#8A5CFF")] + video_components,
+            [label("Text", "FREE", 26, fill_parent())] + video_children, active=False),
     ])
     return {"type": "Template", "root": body}
 
@@ -91,25 +93,25 @@ def menu_panel():
                                              image("#FFFFFF", "Builtin/Sprites/Ring")])])
     level = obj("Level Text", [rect((0.5, 1), (0.5, 1), (0, -34), (400, 70), (0.5, 1))] + text("LEVEL 1", 56, width=4) +
                 [{"type": "LevelText", "additional": "LEVEL "}])
-    return panel("Menu", "menu", [level, settings, store, play])
+    return panel("Menu", "menu", [level, settings, store, play] + offers.menu_objects(f"{PANELS}/Menu"))
 
 
 def game_panel():
     level = obj("Level Text", [rect((0.5, 1), (0.5, 1), (0, -34), (400, 70), (0.5, 1))] + text("LEVEL 1", 48, width=4) +
                 [{"type": "LevelText", "additional": "LEVEL "}])
     hint = label("Hint", "DRAG TO STEER", 30, rect((0.5, 0), (0.5, 0), (0, 120), (600, 60)), color="#FFFFFFCC")
-    return panel("Game", "game", [level, hint], active=False)
+    return panel("Game", "game", [level, hint] + offers.game_objects(f"{PANELS}/Game"), active=False)
 
 
 def end_panel(name, kind, title, subtitle, color):
     """The end of a run: how it ended and the money this run earned; a won run also offers the multiplier,
     with the plain continue button in its place when the multiplier is skipped."""
     win = kind == "win"
-    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 250 if win else 60), (600, 440 if win else 520)),
+    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 395 if win else 60), (600, 290 if win else 520)),
                         image(DARK)], [
-        label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -30 if win else -40), (560, 110), (0.5, 1)),
+        label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -10 if win else -40), (560, 96 if win else 110), (0.5, 1)),
               color=color),
-        label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -135 if win else -150), (560, 50), (0.5, 1))),
+        label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -100 if win else -150), (560, 44 if win else 50), (0.5, 1))),
         label("Earned Caption", "EARNED", 28, rect((0.5, 0.5), (0.5, 0.5), (0, -20 if win else -10), (560, 40)),
               color="#BFD4FF"),
         obj("Earned", [rect((0.5, 0.5), (0.5, 0.5), (0, -90 if win else -80), (560, 80))] + text("0", 64, "#FFD23F") +
@@ -120,7 +122,7 @@ def end_panel(name, kind, title, subtitle, color):
     if win:
         go["active"] = False
     from content_parts import endgame
-    extra = [endgame.multiplier_panel(f"{PANELS}/{name}", PANELS)] if win else []
+    extra = [endgame.multiplier_panel(f"{PANELS}/{name}", PANELS)] + offers.win_objects(f"{PANELS}/{name}") if win else []
     return panel(name, kind, [obj("Dim", [fill_parent(), image([0, 0, 0, 0.45], "Builtin/Sprites/Square", raycast=True)]),
                               card] + extra + [go], active=False)
 
@@ -142,17 +144,19 @@ def developer_only(o):
 
 
 def settings_panel():
-    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 640)), image(DARK)], [
+    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 0), (600, 760)), image(DARK)], [
         label("Title", "SETTINGS", 64, rect((0.5, 1), (0.5, 1), (0, -30), (560, 90), (0.5, 1))),
-        toggle_row("Sound", 120, "SOUND", "Sounds"),
-        toggle_row("Haptics", 0, "VIBRATION", "Haptics"),
-        developer_only(button("Developer", rect((0.5, 0.5), (0.5, 0.5), (0, -130), (360, 86)), "DEVELOPER", "#3D8BFF",
+        toggle_row("Sound", 180, "SOUND", "Sounds"),
+        toggle_row("Haptics", 60, "VIBRATION", "Haptics"),
+        offers.privacy_button(f"{PANELS}/Settings"),
+        developer_only(button("Developer", rect((0.5, 0.5), (0.5, 0.5), (0, -170), (360, 86)), "DEVELOPER", "#3D8BFF",
                               [call(PANELS, "PanelManager", "ActivateDev")], size=34)),
         button("Close", rect((0.5, 0), (0.5, 0), (0, 30), (300, 90), (0.5, 0)), "CLOSE", "#FF8A00",
                [call(PANELS, "PanelManager", "MenuPanel")], size=40),
     ])
     return panel("Settings", "settings", [obj("Dim", [fill_parent(), image([0, 0, 0, 0.5], "Builtin/Sprites/Square",
-                                                                          raycast=True)]), card], active=False)
+                                                                          raycast=True)]), card,
+                                          offers.publisher_settings(f"{PANELS}/Settings")], active=False)
 
 
 CONFIRM_DELETE = "Canvas/Panels/Dev/Card/Confirm Delete"
@@ -233,7 +237,7 @@ def level_scene():
         menu_panel(), game_panel(), stats_panel(), end_panel("Win", "win", "YOU WIN!", "LEVEL COMPLETE", "#7CFF9B"),
         end_panel("Lose", "lose", "TRY AGAIN", "LEVEL FAILED", "#FF6B6B"), settings_panel(), dev_panel(), always_panel()])
     flights = obj("Coin Flights", [fill_parent(), {"type": "UIMoveManager", "prefObject": "UI/Coin", "count": 16}])
-    ui = canvas("Canvas", 0, [panels, flights, fade_object()])
+    ui = canvas("Canvas", 0, [panels] + offers.modal_objects("Canvas") + [flights, fade_object()])
     ui["components"].append({"type": "CanvasModifier"})
     return {"type": "Scene", "objects": [camera, sun, managers, junks] + content_parts.level_scene_objects() + [ui]}
 

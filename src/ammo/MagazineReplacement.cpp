@@ -6,15 +6,29 @@
 #include "ammo/Magazine.h"
 #include "ammo/MagazineManager.h"
 #include "framework/BA.h"
+#include "midgame/AmmoDrager.h"
+#include "midgame/MidGame.h"
+#include "midgame/RightHand.h"
+#include "platform/core/EventStream.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/Tween.h"
 
 namespace {
 
+constexpr float kBackToLineDelay = 1.5f;
+
+int IndexOf(const Magazine& magazine, const Ammo& ammo) {
+    const auto& ammos = magazine.Ammos();
+    for (size_t i = 0; i < ammos.size(); ++i)
+        if (ammos[i].get() == &ammo) return static_cast<int>(i);
+    return -1;
+}
+
 // The slot takes the collected ammo's place and value and the collected ammo the slot's.
-void Swap(Ammo& targetAmmo, Ammo& newAmmo) {
+void Swap(const Magazine& magazine, Ammo& targetAmmo, Ammo& newAmmo) {
     const float targetValue = targetAmmo.Value(), newValue = newAmmo.Value();
+    engine::EventStream::Emit("swap", {{"slot", IndexOf(magazine, targetAmmo)}, {"from", targetValue}, {"to", newValue}});
     const glm::vec3 targetPosition = targetAmmo.transform().position();
     const glm::vec3 newPosition = newAmmo.transform().position();
     newAmmo.transform().SetPosition(targetPosition);
@@ -22,6 +36,8 @@ void Swap(Ammo& targetAmmo, Ammo& newAmmo) {
     targetAmmo.transform().SetPosition(newPosition);
     targetAmmo.SetValue(newValue);
 }
+
+RightHand* PhaseHand() { return MidGame::Instance ? MidGame::Instance->RightHand() : nullptr; }
 
 }  // namespace
 
@@ -40,16 +56,23 @@ std::pair<bool, Ammo*> Magazine::GetAmmoClosest(const engine::Transform& target)
     return {nearest && nearestDistance < reach && !nearest->imitate, nearest};
 }
 
-// The placement phase's hand and ammo dragger are told from here once they exist.
+// The phase's hand reaches for the slot while the old value is thrown out; that ammo then comes back to the row.
 void Magazine::ReplaceAmmo(Ammo* targetAmmo, Ammo* newAmmo) {
     if (!targetAmmo || !newAmmo) return;
     replacing_ = true;
-    Swap(*targetAmmo, *newAmmo);
+    Swap(*this, *targetAmmo, *newAmmo);
+    if (RightHand* hand = PhaseHand()) hand->SetTarget(&targetAmmo->transform());
     const glm::vec3 ejected = targetAmmo->transform().position() + engine::kForward * 2.0f;
+    engine::Ref<Ammo> thrown = newAmmo;
     engine::Tween::Move(newAmmo->transform(), ejected, 0.4f)
         .SetEase(engine::Ease::InCubic)
         .SetLink(*this)
-        .OnComplete([this] { replacing_ = false; });
+        .OnComplete([this, thrown] {
+            if (RightHand* hand = PhaseHand()) hand->BackToStartPosition();
+            if (AmmoDrager* drager = thrown ? thrown->gameObject().GetComponent<AmmoDrager>() : nullptr)
+                drager->BackToLine(kBackToLineDelay);
+            replacing_ = false;
+        });
     engine::Tween::LocalMove(targetAmmo->transform(), glm::vec3(0), 0.5f);
     onReplace.Invoke();
 }
@@ -74,9 +97,12 @@ void Magazine::ReplaceAmmoAuto(Ammo* targetAmmo, Ammo* newAmmo) {
 }
 
 void Magazine::FinishAutoReplacement(Ammo& targetAmmo, Ammo& newAmmo) {
-    Swap(targetAmmo, newAmmo);
+    Swap(*this, targetAmmo, newAmmo);
     engine::Tween::LocalMove(targetAmmo.transform(), glm::vec3(0), 0.3f);
     const glm::vec3 ejected = targetAmmo.transform().position() + engine::kForward * 2.0f;
-    engine::Tween::Move(newAmmo.transform(), ejected, 0.3f).SetEase(engine::Ease::InCubic);
+    engine::Ref<Ammo> thrown = &newAmmo;
+    engine::Tween::Move(newAmmo.transform(), ejected, 0.3f).SetEase(engine::Ease::InCubic).OnComplete([thrown] {
+        if (AmmoDrager* drager = thrown ? thrown->gameObject().GetComponent<AmmoDrager>() : nullptr) drager->Drop();
+    });
     BaseAssets::BA::PlayHaptic(BaseAssets::BA::HapticTypes::LightImpact);
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "app/FrontEnds.h"
+#include "app/PlacementDrag.h"
+#include "app/RewardedChoice.h"
 #include "economy/ValueManager.h"
 #include "framework/BA.h"
 #include "framework/PanelManager.h"
@@ -74,6 +76,10 @@ int64_t Autopilot::NextFrame() const { return engine::Time::frameCount() + 1; }
 
 void Autopilot::Update() {
     if (NextFrame() <= busyUntil_) return;
+    if (const RewardedTap offer = ChooseRewarded(); offer.hold) {
+        if (offer.control) Tap(*offer.control, kTapFrames);
+        return;
+    }
     switch (BA::gameStatus) {
         case BA::GameStatus::Start: InMenu(); break;
         case BA::GameStatus::Playing: InRun(); break;
@@ -123,6 +129,11 @@ bool Autopilot::BuyCheapestUpgrade() {
 }
 
 void Autopilot::InRun() {
+    if (const int busy = PlacementDrag::Schedule(input_, NextFrame() + 1); busy > 0) {  // a manual placement
+        LiftFinger();
+        busyUntil_ = NextFrame() + 1 + busy;
+        return;
+    }
     if (!scannedRunner_ || scannedRunner_.get() != PlayerManager::Instance.get()) {  // a new level's runner
         scannedRunner_ = PlayerManager::Instance.get();
         sight_.Scan();

@@ -22,11 +22,17 @@ struct AppOptions {
     // "360,160@90" taps that screen point (pixels from the top left) on frame 90, "100,600>600,600@50-70"
     // drags from frame 50 to 70.
     std::vector<std::string> script;
-    std::string events;                 // JSON-lines file of the run's game events
-    std::string levelTemplate;          // spawn this level template instead of the record's level
-    bool reportReady = false;           // print when the menu's play control can first be pressed, then quit
-    std::vector<std::string> settings;  // tuning values "ASSET.FIELD=VALUE" (Tuning.h)
+    std::string events;                     // JSON-lines file of the run's game events
+    std::string levelTemplate;              // spawn this level template instead of the record's level
+    bool reportReady = false;               // print when the menu's play control can first be pressed, then quit
+    std::string rewardedOutcome = "watch";  // how rewarded videos end (RewardedOutcomes)
+    std::vector<std::string> settings;      // tuning values "ASSET.FIELD=VALUE" (Tuning.h)
 };
+
+// "watch" (as the viewer chooses), "no-fill", "close-early", "display-fail".
+const std::vector<std::string>& RewardedOutcomes();
+// Sets the ad mediation of the current engine up so that every rewarded video ends that way.
+void ApplyRewardedOutcome(const std::string& outcome);
 
 // The menu is up, its play control is on screen and no fade is catching touches.
 bool PlayControlReady();

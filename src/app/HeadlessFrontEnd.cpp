@@ -89,6 +89,7 @@ bool BootContent(const AppOptions& options) {
         }
         ApplyTuning(tuning);
     }
+    ApplyRewardedOutcome(options.rewardedOutcome);
     if (!options.scene.empty()) {
         const std::string path = (std::filesystem::path(options.contentDir) / options.scene).string();
         return engine::SceneManager::LoadScenePathNow(path) != nullptr;

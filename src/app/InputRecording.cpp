@@ -105,6 +105,7 @@ ordered_json Header(const AppOptions& options) {
             {"size", {options.width, options.height}},
             {"dev", BaseAssets::BA::developerMode},
             {"set", options.settings},
+            {"rewarded", options.rewardedOutcome},
             {"files", files}};
 }
 
@@ -152,6 +153,7 @@ void TakeStart(const json& header, AppOptions& options) {
     }
     BaseAssets::BA::developerMode = header.value("dev", false);
     options.settings = header.value("set", std::vector<std::string>{});
+    options.rewardedOutcome = header.value("rewarded", "watch");
     options.autoplay = false;
     options.script.clear();
 }

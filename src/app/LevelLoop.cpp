@@ -97,6 +97,11 @@ void LevelLoop::ReadOutcome(LevelResult& r) const {
         if (Item* item = items->CurrentItem()) r.model = item->gameObject().name();
 }
 
+void LevelLoop::KeepMoney(LevelResult& r) const {
+    if (Value::Data* money = ValueManager::Instance ? ValueManager::Instance->GetData(Value::Type::Money) : nullptr)
+        r.money = money->current;
+}
+
 std::optional<LevelResult> LevelLoop::PlayLevel(int64_t maxFrames) {
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -113,6 +118,7 @@ std::optional<LevelResult> LevelLoop::PlayLevel(int64_t maxFrames) {
             ended = true;
             ReadOutcome(result);
         }
+        if (ended) KeepMoney(result);  // a rewarded video on the end panel may still pay
         if (ended && BA::gameStatus == BA::GameStatus::Load) {
             result.simSeconds = static_cast<double>(frame) * frameSeconds_;
             result.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -20,7 +20,7 @@ struct LevelResult {
     float distance = 0;        // into the end-game field
     float best = 0;            // best score in the record
     float earned = 0;          // money earned in the run
-    float money = 0;           // money held at the end of the run
+    float money = 0;           // money held when the level is left (what the end panel paid included)
     std::vector<std::pair<std::string, int>> upgrades;  // store levels by upgrade name
     std::vector<std::pair<std::string, float>> costs;   // what the next level of each upgrade costs
     std::string model;                                  // the weapon model at the end of the run
@@ -43,6 +43,7 @@ public:
 private:
     void Step();
     void ReadOutcome(LevelResult& result) const;
+    void KeepMoney(LevelResult& result) const;
 
     engine::Engine& engine_;
     double frameSeconds_;

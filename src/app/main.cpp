@@ -75,6 +75,9 @@ int main(int argc, char** argv) {
     app.add_option("--level-template", options.levelTemplate,
                    "Spawn this level template (\"Sandbox\" is Levels/Sandbox) instead of the record's level");
     app.add_flag("--dev", BaseAssets::BA::developerMode, "Developer panel and debug keys F, G, H, R");
+    app.add_option("--rewarded", options.rewardedOutcome,
+                   "How every rewarded video ends: watch (the default), no-fill, close-early, display-fail")
+        ->check(CLI::IsMember(RewardedOutcomes()));
     app.add_flag("--validate-content", validate, "Check every scene and resource and report problems");
     app.add_option("--export-save", exportSave, "Write the player's record to this JSON file and quit");
     app.add_option("--import-save", importSave, "Replace the player's record with this JSON file and quit");

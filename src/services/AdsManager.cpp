@@ -9,11 +9,14 @@
 #include "platform/content/Registry.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
+#include "platform/core/EventStream.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/sdk/Analytics.h"
+#include "platform/sdk/Attribution.h"
 #include "platform/sdk/Consent.h"
+#include "platform/sdk/ConsentDialog.h"
 #include "platform/sdk/DataDirectory.h"
 #include "services/QVConfig.h"
 #include "services/QVManager.h"
@@ -40,6 +43,14 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.get()) o->SetActive(shown);
 }
 int Slot(AdFormat format) { return static_cast<int>(format); }
+// How a request for a rewarded video ended: "completed", "closed_early", "no_fill" or "display_failed".
+void EmitRewarded(const std::string& placement, std::string_view outcome) {
+    engine::EventStream::Emit("ad", {{"kind", "rewarded"}, {"placement", placement}, {"outcome", outcome}});
+}
+// How a shown interstitial ended: "completed" or "display_failed".
+void EmitInterstitial(std::string_view outcome) {
+    engine::EventStream::Emit("ad", {{"kind", "interstitial"}, {"placement", ""}, {"outcome", outcome}});
+}
 const bool kNeedsConfig = engine::Resources::Need<QVConfig>();
 }  // namespace
 
@@ -149,6 +160,7 @@ void AdsManager::OnSdkInitialized(const engine::AdSdkConfiguration& configuratio
         return;
     }
     sdkReady_ = true;
+    engine::Attribution::Start();
     AdMediation& m = AdMediation::Get();
     m.SetHasUserConsent(engine::Consent::Granted());
     m.SetIsAgeRestrictedUser(false);
@@ -180,13 +192,15 @@ void AdsManager::SetRvReady(bool ready) {
     OnRvReadyStatusChange.Invoke(ready);
 }
 
-bool AdsManager::ShowRewarded(std::function<void(bool)> action) {
+bool AdsManager::ShowRewarded(std::function<void(bool)> action, const std::string& placement) {
     if (!rewardedSetUp_ || !AdMediation::Get().IsRewardedAdReady(config_->AndroidRewarded)) {
+        EmitRewarded(placement, "no_fill");
         if (action) action(false);
         return false;
     }
     rewardEarned_ = false;
     rewardedAction_ = std::move(action);
+    rewardedPlacement_ = placement;
     AdMediation::Get().ShowRewardedAd(config_->AndroidRewarded);
     return true;
 }
@@ -211,6 +225,8 @@ void AdsManager::OnRewardedDisplayed(const AdInfo& ad) {
 void AdsManager::OnRewardedDisplayFailed(const engine::AdError& error, const AdInfo& ad) {
     if (!IsOwnUnit(ad)) return;
     AdsLog("rewarded video did not display (" + error.message + ")");
+    EmitRewarded(rewardedPlacement_, "display_failed");
+    rewardedAction_ = nullptr;  // the request is over: nothing will close it
     LoadRewarded();
     SetRvReady(false);
 }
@@ -226,6 +242,7 @@ void AdsManager::OnRewardedHidden(const AdInfo& ad) {
     LoadRewarded();
     auto action = std::move(rewardedAction_);
     rewardedAction_ = nullptr;
+    EmitRewarded(rewardedPlacement_, rewardEarned_ ? "completed" : "closed_early");
     if (action) action(rewardEarned_);
     if (config_->rewardedResetDelay || rewardedResetDelayOverride) delayInterstitial = GetInterstitialDelay();
     SetRvReady(false);
@@ -268,6 +285,7 @@ void AdsManager::OnInterstitialLoadFailed(const std::string& adUnitId, const eng
 void AdsManager::OnInterstitialDisplayFailed(const engine::AdError& error, const AdInfo& ad) {
     if (!IsOwnUnit(ad)) return;
     AdsLog("interstitial did not display (" + error.message + ")");
+    EmitInterstitial("display_failed");
     interstitialLoaded_ = false;
     LoadInterstitial();
     // Nothing will close it: take the cover down and let the caller go on rather than wait forever.
@@ -279,6 +297,7 @@ void AdsManager::OnInterstitialDisplayFailed(const engine::AdError& error, const
 
 void AdsManager::OnInterstitialHidden(const AdInfo& ad) {
     if (!IsOwnUnit(ad)) return;
+    EmitInterstitial("completed");
     SetShown(iInterstitial, false);
     auto action = std::move(interstitialAction_);
     interstitialAction_ = nullptr;
@@ -299,6 +318,23 @@ void AdsManager::HideBanner(bool hide) {
     if (hide) m.HideBanner(config_->AndroidBanner);
     else m.ShowBanner(config_->AndroidBanner);
     SetShown(iBanner, !hide);
+}
+
+void AdsManager::DisplayGDPR() {
+    AdMediation& m = AdMediation::Get();
+    if (m.Configuration().consentDialogState != engine::ConsentDialogState::Applies) {
+        engine::Analytics::LogEvent("privacy_page");  // the page's address is a setting of QVConfig
+        return;
+    }
+    const bool bannerShown = bannerCreated_ && m.IsBannerShowing(config_->AndroidBanner);
+    if (bannerShown) HideBanner(true);
+    engine::Ref<AdsManager> self = this;
+    engine::ConsentDialog::Open([self, bannerShown] {
+        AdsManager* ads = self.get();
+        if (!ads) return;
+        AdMediation::Get().SetHasUserConsent(engine::Consent::Granted());
+        if (bannerShown) ads->HideBanner(false);
+    });
 }
 
 // ---------------------------------------------------------------- revenue

@@ -47,13 +47,17 @@ public:
     bool IsRvReady() const { return isRvReady_; }
     // Calls action(false) at once and returns false when no video can show; otherwise the action runs once,
     // when the video closes, with true only if the reward was earned (never if the video fails to display).
-    bool ShowRewarded(std::function<void(bool)> action);
+    // `placement` names the offer in the "ad" event of the events stream.
+    bool ShowRewarded(std::function<void(bool)> action, const std::string& placement = "");
     // Refused (the action, if any, runs at once): no interstitial or still paced. Otherwise shows it now
     // (delai <= 0) or after delai seconds of scaled time, with the cover iInterstitial when delai >= 0; the
     // action runs when it closes.
     bool ShowInterstitial(std::function<void()> action, float delai, bool force);
     bool IsInterstitial(bool force) const;
     void HideBanner(bool hide);
+    // The consent screen when the mediation says it applies (the banner steps aside meanwhile), else the
+    // privacy-policy page.
+    void DisplayGDPR();
     float GetInterstitialDelay() const;
 
     // The impressions reported per format ("ads_rewarded", "ads_interstitial", "ads_banner"), latest last.
@@ -101,6 +105,7 @@ private:
     bool rewardEarned_ = false;
     float savedTimeScale_ = 1;
     std::function<void(bool)> rewardedAction_;
+    std::string rewardedPlacement_;
     std::function<void()> interstitialAction_;
     std::map<std::string, double> pendingRevenue_;
     std::vector<engine::AdInfo> impressions_[3];

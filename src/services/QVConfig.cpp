@@ -12,7 +12,8 @@ ENGINE_ASSET(QVConfig, "QVConfig") {
         .Field("InterstitialInterval", &QVConfig::InterstitialInterval)
         .Field("rewardedResetDelay", &QVConfig::rewardedResetDelay)
         .Field("BannerDisplayOnInit", &QVConfig::BannerDisplayOnInit)
-        .Field("activeLogs", &QVConfig::activeLogs);
+        .Field("activeLogs", &QVConfig::activeLogs)
+        .Field("PrivacyPolicyUrl", &QVConfig::PrivacyPolicyUrl);
 }
 
 }  // namespace Quorvex::GameUtils

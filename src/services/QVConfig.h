@@ -18,7 +18,9 @@ public:
     float InterstitialInterval = 30;  // seconds of real time between interstitials
     bool rewardedResetDelay = false;  // a rewarded video restarts the interstitial pause
     bool BannerDisplayOnInit = true;
-    std::vector<int> activeLogs;  // the log categories switched on; 4 is the ad mediation's verbose log
+    std::vector<int> activeLogs;
+    std::string PrivacyPolicyUrl;  // the page DisplayGDPR opens where no consent dialog applies  // the log categories
+                                   // switched on; 4 is the ad mediation's verbose log
 
     bool IsLogActive(int category) const {
         return std::find(activeLogs.begin(), activeLogs.end(), category) != activeLogs.end();

@@ -7,6 +7,7 @@
 namespace Quorvex::GameUtils {
 
 class AdsManager;
+class SettingManager;
 
 // The publisher framework's A/B-test service.
 class ABTestingManager {
@@ -20,13 +21,21 @@ class QVManager : public engine::Component {
 public:
     static inline engine::Ref<QVManager> instance;
     ABTestingManager abTestingManager;
-    engine::Ref<AdsManager> adsManager;  // set when the ad service registers itself
+    engine::Ref<AdsManager> adsManager;          // set when the ad service registers itself
+    engine::Ref<SettingManager> settingManager;  // the publisher's settings screen, once it registered
 
     void OnCreate() override;
+    void OnStart() override;
     void OnDestroy() override;
+
+    static constexpr const char* kApplicationVersion = "0.1";
+    static constexpr const char* kFrameworkVersion = "3.2.0";
 
     // The A/B answer, also when no root object exists yet (start-up, tools).
     static bool IsPlayerSample(const std::string& sample);
+    // The publisher's game-progress reports.
+    static void OnGameStarted(int level);
+    static void OnGameFinished(bool levelComplete, int score);
 };
 
 }  // namespace Quorvex::GameUtils

@@ -6,6 +6,9 @@
 #include "ammo/MagazineManager.h"
 #include "framework/BA.h"
 #include "framework/GameManager.h"
+#include "midgame/LeftHand.h"
+#include "midgame/MidGame.h"
+#include "midgame/RightHand.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/content/Registry.h"
@@ -42,12 +45,16 @@ constexpr int kLastPieceShownOneByOne = 2;
 
 ::Magazine* Gun::Magazine() const { return magazine_.get(); }
 
-// The placement phase of the mid game holds the fire as well, once the mid game is part of the level.
-bool Gun::CanShoot() { return BA::gameStatus == BA::GameStatus::Playing; }
+bool Gun::CanShoot() {
+    const bool placing = MidGame::Instance && MidGame::Instance->IsActive;
+    return BA::gameStatus == BA::GameStatus::Playing && !placing;
+}
 
 void Gun::Init() {
     _ragdollHandler = GetComponent<::RagdollHandler>();
     if (_ragdollHandler) _ragdollHandler->Init();
+    _leftHand = GetComponentInChildren<::LeftHand>(true);
+    _rightHand = GetComponentInChildren<::RightHand>(true);
     shootAnimation = GetComponent<engine::Animation>();
     muzzleFlash = GetComponentInChildren<engine::ParticleSystem>(true);
 }
@@ -115,7 +122,23 @@ void Gun::FireBullet(float angle, float bulletValue) {
 void Gun::DoubleGun(float fireOrder) {
     const float f = subGun ? 1 - fireOrder : fireOrder;
     shootTimer = CalculatedValues().FireRate * (f * 0.5f);
-    // The left hand under the model steps aside here once the hands are part of the guns.
+    if (_leftHand) _leftHand->gameObject().SetActive(false);
+}
+
+void Gun::HideHands() {
+    if (_leftHand) {
+        leftHandTemp = _leftHand->gameObject().activeSelf();
+        _leftHand->gameObject().SetActive(false);
+    }
+    if (_rightHand) {
+        rightHandTemp = _rightHand->gameObject().activeSelf();
+        _rightHand->gameObject().SetActive(false);
+    }
+}
+
+void Gun::ShowHands() {
+    if (_leftHand) _leftHand->gameObject().SetActive(leftHandTemp);
+    if (_rightHand) _rightHand->gameObject().SetActive(rightHandTemp);
 }
 
 void Gun::ActivatePiece() {

@@ -11,8 +11,10 @@ class ParticleSystem;
 class SkinnedMeshRenderer;
 class Transform;
 }  // namespace engine
+class LeftHand;
 class Magazine;
 class RagdollHandler;
+class RightHand;
 
 // A weapon model that fires on its own: its shot timer counts up while the run is played and, each time
 // it reaches the fire interval, the magazine fires its next slot through Shoot.
@@ -28,6 +30,9 @@ public:
     engine::Ref<engine::Animation> shootAnimation;
     engine::Ref<engine::ParticleSystem> muzzleFlash;
     engine::Ref<::RagdollHandler> _ragdollHandler;  // breaks the gun apart when the run is lost
+    engine::Ref<::LeftHand> _leftHand;              // the hands under the model, if any
+    engine::Ref<::RightHand> _rightHand;
+    bool leftHandTemp = false, rightHandTemp = false;  // the hands' visibility saved by HideHands
     float shootTimer = 0;                           // seconds since the last shot
     bool allActivated = false;
 
@@ -35,6 +40,8 @@ public:
     engine::Transform* MagHolder() const { return _magHolder.get(); }
     engine::Transform* Muzzle() const { return _muzzle.get(); }
     ::RagdollHandler* RagdollHandler() const { return _ragdollHandler.get(); }
+    ::LeftHand* LeftHand() const { return _leftHand.get(); }
+    ::RightHand* RightHand() const { return _rightHand.get(); }
 
     // The run is being played and no placement phase holds the fire.
     static bool CanShoot();
@@ -48,6 +55,8 @@ public:
     void Shoot(float bulletValue);
     void LoadGun();
     void DoubleGun(float fireOrder);
+    void HideHands();
+    void ShowHands();
 
     void OnUpdate() override;
 

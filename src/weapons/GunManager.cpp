@@ -79,3 +79,13 @@ void GunManager::DoubleGun() {
 }
 
 void GunManager::MultiShoot(int multiplier) { shootCount_ *= multiplier; }
+
+void GunManager::MidGameStart() {
+    for (Gun* gun : {gun1_.get(), gun2_.get()})
+        if (gun) gun->HideHands();
+}
+
+void GunManager::MidGameEnd() {
+    for (Gun* gun : {gun1_.get(), gun2_.get()})
+        if (gun) gun->ShowHands();
+}

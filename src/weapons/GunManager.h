@@ -38,6 +38,9 @@ public:
     void DoubleGun();
     void MultiShoot(int multiplier);
     void UpdateGuns();
+    // The manual placement phase shows its own hand: the guns' hands are hidden meanwhile.
+    void MidGameStart();
+    void MidGameEnd();
 
     void OnCreate() override;
     void OnStart() override;

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "evolution/EvolutionBulletCounter.h"
 #include "feedback/ParticleManager.h"
 #include "feedback/SoundManager.h"
 #include "framework/BA.h"
 #include "framework/GameManager.h"
 #include "framework/UpgradeManager.h"
+#include "offers/GloveManager.h"
 #include "platform/content/Registry.h"
 #include "platform/core/EventStream.h"
 #include "platform/core/Log.h"
@@ -97,7 +99,7 @@ void ItemManager::UpdateValues(float evolution, float bulletDamage, float gunDam
     u.Range += m.Range * range;
     u.Income += m.Income * income;
     if (evolution != 0) {
-        // Evolution gained reaches the evolution counter once the evolution bar is in the level.
+        if (evolution > 0 && EvolutionBulletCounter::Instance) EvolutionBulletCounter::Instance->AddValue(evolution);
         if (evolution < 0 && DamageIndicator::scr)
             DamageIndicator::scr->Show(transform().position(), Utils::LimitedFloatWithDot(evolution, 1, true),
                                        DamageIndicator::ColorType::Red);
@@ -118,12 +120,11 @@ void ItemManager::UpgradeWeaponLevel() {
     UpdateValues();
 }
 
-// The worn glove's bonus joins here once gloves are in the game.
 void ItemManager::Calculate() {
     const ItemValues none;
     const ItemValues& b = currentItem_ ? currentItem_->BaseValues() : none;
     const ItemValues& u = _upgradeValues;
-    const ItemValues& g = none;
+    const ItemValues g = GloveManager::Instance ? GloveManager::Instance->GetCurrentGloveBaseValue() : none;
     ItemValues& c = _calculatedValues;
     c.Evolution = u.Evolution;
     c.BulletDamage = std::clamp(u.BulletDamage, 0.5f, 1000.0f);

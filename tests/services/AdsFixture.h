@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct AdsOptions {
     bool bannerDisplayOnInit = true;
     std::vector<int> activeLogs;
     std::string revenueTable;                        // the file left by an earlier run, if any
+    std::map<std::string, nlohmann::json> assets;    // further settings assets by name
     std::function<void(engine::AdMediation&)> tune;  // before the ad service is created
     std::function<void(Quorvex::GameUtils::AdsManager&)> fields;
 };
@@ -62,6 +64,8 @@ struct AdsFixture {
                                  {"BannerDisplayOnInit", options.bannerDisplayOnInit},
                                  {"activeLogs", options.activeLogs}};
         std::ofstream(dir / "Resources" / "QVConfig.json") << config.dump(2);
+        for (const auto& [name, asset] : options.assets)
+            std::ofstream(dir / "Resources" / (name + ".json")) << asset.dump();
         engine::Resources::SetRoot((dir / "Resources").string());
         engine::DataDirectory::Set((dir / "data").string());
         engine::Analytics::Reset();

@@ -2,7 +2,7 @@
 best-score marker. The look and the field's layout are tuned in PALETTE, FIELD and the functions below; the
 blocks' health per level comes from the level tables (level_design.HEALTH_BY_LEVEL), else `health_list(number)`."""
 from content_kit import call, fill_parent, image, label, obj, rect, text
-from content_parts import level_design, levels, obstacles, world
+from content_parts import level_design, levels, obstacles, offers, world
 
 PALETTE = {
     # block colours by the least health that takes them: the field reads harder the further it goes
@@ -178,7 +178,7 @@ def multiplier_panel(panel_path, panels):
                                "_valueText": f"{panel_path}/Card/Earned",
                                "_noThanksButtonGO": f"{panel_path}/Multiplier/No Thanks",
                                "_nextButtonGO": f"{panel_path}/Continue"}],
-               [bar, pointer, amount, no_thanks])
+               [bar, pointer, amount, offers.multiplier_button(f"{panel_path}/Multiplier"), no_thanks])
 
 
 def multiplier_swing():

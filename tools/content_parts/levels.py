@@ -10,7 +10,7 @@ from content_kit import obj
 from content_parts import world
 
 # Length of the normal road of each level; the end-game piece follows it.
-LEVEL_ROADS = {1: 120, 2: 140, 3: 160, 4: 160, 5: 170, 6: 180, 7: 190, 8: 200, 9: 200, 10: 220, 11: 230, 12: 240}
+LEVEL_ROADS = {1: 120, 2: 188, 3: 206, 4: 206, 5: 208, 6: 230, 7: 226, 8: 234, 9: 242, 10: 256, 11: 274, 12: 280}
 
 
 def _placements_from_modules(number):

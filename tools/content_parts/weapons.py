@@ -7,6 +7,7 @@ GunMount. PALETTE and SIZES hold every colour and measure of the weapons; MODELS
 import math
 
 from content_kit import obj
+from content_parts import midgame
 
 PALETTE = {
     "metal": "#2E3440", "metal_light": "#566178", "grip": "#3B2F2A", "grey": "#9AA0AA",
@@ -22,20 +23,24 @@ SIZES = {
     "pop_squash": 1.0, "pop_stretch": 0.6,  # blend shape 0 of a piece: narrower and longer at full weight
     "double_offset": 0.16,                  # how far each hand moves out when the guns are doubled
     "double_yaw": 4.0,
-    "model_scale": 1.5,                     # the models read at phone size a little larger than life
+    # The models read at phone size well larger than life, held forward and out of the runner's shadow so
+    # the run camera sees them past the head and shoulder.
+    "model_scale": 2.1,
+    "model_offset": [0.12, 0.2, 0.42],
+    "play_scale": 1.5,  # the scale the shots' start is measured at
 }
 
 HANDS = "Runner/Visual/Upper/Hands"
 HAND = (0.3, 1.32, 0.66)  # the runner's right hand; the left one mirrors it
 
-# name, base evolution, fire interval, gun damage, range, firing sound, accent colour
+# name, base evolution, fire interval, gun damage, range, firing sound, body colour, piece colour
 MODELS = [
-    ("Pistol", 0, 0.42, 0, 18, "Uzi", "#3D8BFF"),
-    ("Uzi", 100, 0.36, 1, 20, "Smg", "#FFB13B"),
-    ("Smg", 250, 0.32, 2, 22, "P90", "#52C41A"),
-    ("Rifle", 450, 0.3, 4, 26, "Rifle1", "#B983FF"),
-    ("Drum Rifle", 700, 0.26, 6, 28, "Ak47", "#FF5A4E"),
-    ("Minigun", 1000, 0.2, 9, 30, "Minigun", "#FFD23F"),
+    ("Pistol", 0, 0.42, 0, 18, "Uzi", "#FF8A1F", "#2FD8FF"),
+    ("Uzi", 60, 0.36, 1, 20, "Smg", "#22C55E", "#FFE04A"),
+    ("Smg", 160, 0.32, 2, 22, "P90", "#FF4FA3", "#FFE04A"),
+    ("Rifle", 320, 0.3, 4, 26, "Rifle1", "#8B5CF6", "#5EF0C8"),
+    ("Drum Rifle", 520, 0.26, 6, 28, "Ak47", "#FF5A4E", "#FFE04A"),
+    ("Minigun", 800, 0.2, 9, 30, "Minigun", "#FFC21A", "#2FD8FF"),
 ]
 
 
@@ -131,9 +136,10 @@ def piece(name, shape, mat, position, scale, rotation=(0, 0, 0), children=()):
 M = "Weapons/Materials/"
 
 
-def silhouettes(accent):
-    """Per model: the core that is always shown, the three pieces in showing order, and the muzzle's z."""
-    metal, light, grip = M + "Metal", M + "MetalLight", M + "Grip"
+def silhouettes(body, accent):
+    """Per model: the core that is always shown, the three pieces in showing order, and the muzzle's z. The
+    core wears the model's colour and every piece its contrasting one, so a new piece reads at a glance."""
+    metal, light, grip = body, accent, M + "Grip"
     return {
         "Pistol": ([part("Slide", "box", metal, (0, 0.16, 0.14), (0.16, 0.14, 0.46)),
                     part("Grip", "box", grip, (0, -0.02, -0.02), (0.13, 0.3, 0.15), (-12, 0, 0))],
@@ -181,13 +187,21 @@ def flash(z):
         "maxParticles": 12, "sizeOverLifetime": {"keys": [[0, 1], [1, 0.4]]}}], position=[0, 0.16, z])
 
 
+def muzzle_position(muzzle_z):
+    """Where the shots leave, in the body's space: on the barrel's line as drawn, but only as far ahead of the
+    hand as at the play scale, so the bullets' reach, and with it the run's timing, keeps to the tuning
+    however large the gun is drawn."""
+    s, o = SIZES["model_scale"], SIZES["model_offset"]
+    return [0, 0.16, round((SIZES["play_scale"] * muzzle_z - o[2]) / s, 4)]
+
+
 def model_template(index):
-    name, evolution, fire_rate, gun_damage, range_, sound, _ = MODELS[index]
-    core, pieces, muzzle_z = silhouettes(M + "Accent" + slug(name))[name]
+    name, evolution, fire_rate, gun_damage, range_, sound = MODELS[index][:6]
+    core, pieces, muzzle_z = silhouettes(M + "Accent" + slug(name), M + "Piece" + slug(name))[name]
     body = obj("Body", [], core + pieces + [
-        obj("Muzzle", [], [flash(0)], position=[0, 0.16, muzzle_z]),
+        obj("Muzzle", [], [flash(0)], position=muzzle_position(muzzle_z)),
         obj("Mag Holder", [], position=[0, -0.05, -0.45]),
-    ])
+    ] + midgame.gun_hands())
     gun = {"type": "Gun", "_baseValues": {"Evolution": evolution, "FireRate": fire_rate, "GunDamage": gun_damage,
                                            "Range": range_},
            "soundEffect": sound, "_muzzle": "Body/Muzzle", "_magHolder": "Body/Mag Holder",
@@ -195,7 +209,8 @@ def model_template(index):
            "pieces": [f"Body/{p['name']}" for p in pieces]}
     animation = {"type": "Animation", "clip": "Weapons/GunShoot", "playAutomatically": False}
     scale = [SIZES["model_scale"]] * 3
-    return {"type": "Template", "root": obj(name, [gun, animation], [body], scale=scale)}
+    return {"type": "Template", "root": obj(name, [gun, animation], [body], position=SIZES["model_offset"],
+                                            scale=scale)}
 
 
 def shoot_clip():
@@ -251,6 +266,7 @@ def resources():
         out[f"Resources/Weapons/Materials/Bullet{i + 1}.json"] = material(color, "Unlit")
     for i, model in enumerate(MODELS):
         out[f"Resources/Weapons/Materials/Accent{slug(model[0])}.json"] = material(model[6])
+        out[f"Resources/Weapons/Materials/Piece{slug(model[0])}.json"] = material(model[7])
         out[f"Resources/Weapons/Models/{slug(model[0])}.json"] = model_template(i)
     return out
 

@@ -48,6 +48,14 @@ void EventStream::Value::AppendTo(std::string& out) const {
         case Kind::Float: AppendNumber(out, float_); break;
         case Kind::Double: AppendNumber(out, double_); break;
         case Kind::String: AppendString(out, string_); break;
+        case Kind::FloatList:
+            out += '[';
+            for (size_t i = 0; i < floats_.size(); ++i) {
+                if (i) out += ',';
+                AppendNumber(out, floats_[i]);
+            }
+            out += ']';
+            break;
     }
 }
 

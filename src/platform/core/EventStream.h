@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -25,14 +26,16 @@ public:
         Value(const char* v) : kind_(Kind::String), string_(v) {}
         Value(std::string_view v) : kind_(Kind::String), string_(v) {}
         Value(const std::string& v) : kind_(Kind::String), string_(v) {}
+        Value(std::span<const float> v) : kind_(Kind::FloatList), floats_(v) {}
         void AppendTo(std::string& out) const;
 
     private:
-        enum class Kind { Bool, Int, Float, Double, String } kind_;
+        enum class Kind { Bool, Int, Float, Double, String, FloatList } kind_;
         int64_t int_ = 0;
         float float_ = 0;
         double double_ = 0;
         std::string_view string_;
+        std::span<const float> floats_;
     };
     struct Field {
         std::string_view key;
