@@ -1,6 +1,7 @@
 #include "offers/EvoTargetlPopUpBgPanel.h"
 
 #include "framework/BA.h"
+#include "offers/PanelFill.h"
 #include "offers/PopUpText.h"
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
@@ -16,17 +17,6 @@ ENGINE_COMPONENT(EvoTargetlPopUpBgPanel, "EvoTargetlPopUpBgPanel") {
         .Field("currentStatText", &EvoTargetlPopUpBgPanel::currentStatText)
         .Field("nextStatText", &EvoTargetlPopUpBgPanel::nextStatText);
 }
-
-namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
-// A missing picture leaves the image as it is: the schedule offered a step past the last one.
-void SetSprite(const engine::Ref<engine::Image>& image, const std::vector<engine::Sprite*>& sprites, int index) {
-    engine::Image* i = image.get();
-    if (i && index >= 0 && static_cast<size_t>(index) < sprites.size()) i->sprite = sprites[static_cast<size_t>(index)];
-}
-}  // namespace
 
 void EvoTargetlPopUpBgPanel::OnEnable() {
     const int level = BaseAssets::BA::SaveData.evoTargetLevel;

@@ -2,6 +2,7 @@
 
 #include "framework/BA.h"
 #include "framework/LevelScript.h"
+#include "offers/PanelFill.h"
 #include "offers/PopUpText.h"
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
@@ -16,9 +17,6 @@ ENGINE_COMPONENT(GateIncreaseLevelPopUpBgPanel, "GateIncreaseLevelPopUpBgPanel")
 }
 
 namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
 void ShowOnlyChild(const engine::Ref<engine::SceneObject>& parent, int index) {
     engine::SceneObject* p = parent.get();
     if (!p) return;

@@ -1,6 +1,7 @@
 #include "offers/PermaNewGunPopUpBgPanel.h"
 
 #include "framework/BA.h"
+#include "offers/PanelFill.h"
 #include "offers/PopUpText.h"
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
@@ -15,17 +16,6 @@ ENGINE_COMPONENT(PermaNewGunPopUpBgPanel, "PermaNewGunPopUpBgPanel") {
         .Field("currentStatText", &PermaNewGunPopUpBgPanel::currentStatText)
         .Field("nextStatText", &PermaNewGunPopUpBgPanel::nextStatText);
 }
-
-namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
-// A missing picture leaves the image as it is: the schedule offered a step past the last one.
-void SetSprite(const engine::Ref<engine::Image>& image, const std::vector<engine::Sprite*>& sprites, int index) {
-    engine::Image* i = image.get();
-    if (i && index >= 0 && static_cast<size_t>(index) < sprites.size()) i->sprite = sprites[static_cast<size_t>(index)];
-}
-}  // namespace
 
 void PermaNewGunPopUpBgPanel::OnEnable() {
     const int i = ItemManager::Instance ? ItemManager::Instance->CurrentItemIndex() : 0;

@@ -7,6 +7,7 @@
 #include "framework/BA.h"
 #include "offers/GloveManager.h"
 #include "offers/GloveStudio.h"
+#include "offers/PanelFill.h"
 #include "offers/PopUpText.h"
 #include "platform/content/Registry.h"
 #include "platform/core/EventStream.h"
@@ -34,9 +35,6 @@ ENGINE_COMPONENT(RewardedGloveItemMainPanel, "RewardedGloveItemMainPanel") {
 }
 
 namespace {
-void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
-    if (engine::Text* t = text.get()) t->SetText(value);
-}
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (engine::SceneObject* o = object.get()) o->SetActive(shown);
 }
