@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
 
+#include "ProgramRun.h"
 #include "app/ContentCheck.h"
 #include "framework/DataFolderLock.h"
 #include "framework/SaveStore.h"
@@ -55,12 +54,7 @@ public:
     std::pair<int, std::string> Run(const std::string& args) const {
         const std::string command = std::string(MUZZLE_GAME_BINARY) + " --data-dir " + (dir_ / "data").string() +
                                     " --content-dir " + Content().string() + " " + args + " 2>&1";
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::array<char, 4096> chunk{};
-        while (pipe && std::fgets(chunk.data(), chunk.size(), pipe)) output += chunk.data();
-        const int status = pipe ? ::pclose(pipe) : -1;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+        return RunProgram(command);
     }
 
     fs::path dir_;

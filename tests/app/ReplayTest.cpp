@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include "ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -40,12 +40,7 @@ public:
     std::pair<int, std::string> Run(const std::string& args, const std::string& environment = "") const {
         const std::string command =
             environment + " " + MUZZLE_GAME_BINARY + " --data-dir " + Path("data") + " " + args + " 2>&1";
-        std::string output;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::array<char, 4096> chunk{};
-        while (pipe && std::fgets(chunk.data(), chunk.size(), pipe)) output += chunk.data();
-        const int status = pipe ? ::pclose(pipe) : -1;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+        return RunProgram(command);
     }
 
     fs::path dir_;

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "ProgramRun.h"
 #include "app/Sweep.h"
 #include "app/Tuning.h"
 
@@ -16,15 +14,11 @@ namespace {
 // The program's standard output, lines sorted, and its exit status; what it writes to stderr goes to ours.
 std::pair<int, std::vector<std::string>> SweepLines(const std::string& args) {
     const std::string command = std::string(MUZZLE_GAME_BINARY) + " --headless " + args;
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::array<char, 4096> chunk{};
-    while (pipe && std::fgets(chunk.data(), chunk.size(), pipe)) output += chunk.data();
-    const int status = pipe ? ::pclose(pipe) : -1;
+    const auto [status, output] = RunProgram(command);
     std::vector<std::string> lines;
     std::istringstream in(output);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lines};
+    return {status, lines};
 }
 
 }  // namespace
