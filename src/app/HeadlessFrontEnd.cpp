@@ -80,15 +80,9 @@ bool BootContent(const AppOptions& options) {
     AttachInputSession(engine::Engine::Get());
     if (!AddScriptedInput(options)) return false;
     if (!engine::MountContent(options.contentDir)) return false;
-    for (const std::string& setting : options.settings) {
-        TuningValue tuning;
-        std::string error;
-        if (!ParseTuning(setting, options.contentDir, tuning, error)) {
-            std::fprintf(stderr, "--set %s\n", error.c_str());
-            return false;
-        }
-        ApplyTuning(tuning);
-    }
+    std::vector<TuningValue> tunings;
+    if (!ParseTunings(options.settings, options.contentDir, tunings)) return false;
+    for (const TuningValue& tuning : tunings) ApplyTuning(tuning);
     ApplyRewardedOutcome(options.rewardedOutcome);
     if (!options.scene.empty()) {
         const std::string path = (std::filesystem::path(options.contentDir) / options.scene).string();

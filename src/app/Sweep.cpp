@@ -126,15 +126,8 @@ bool Report(const AppOptions& options, const Career& career) {
 }
 
 bool CheckSettings(const AppOptions& options) {
-    for (const std::string& setting : options.settings) {
-        TuningValue tuning;
-        std::string error;
-        if (!ParseTuning(setting, options.contentDir, tuning, error)) {
-            std::fprintf(stderr, "--set %s\n", error.c_str());
-            return false;
-        }
-    }
-    return true;
+    std::vector<TuningValue> tunings;
+    return ParseTunings(options.settings, options.contentDir, tunings);
 }
 }  // namespace
 

@@ -1,7 +1,9 @@
 #include "app/Tuning.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/content/Registry.h"
@@ -113,3 +115,17 @@ bool ParseTuning(const std::string& setting, const std::string& contentDir, Tuni
 }
 
 void ApplyTuning(const TuningValue& tuning) { engine::Resources::Override(tuning.asset, tuning.pointer, tuning.value); }
+
+bool ParseTunings(const std::vector<std::string>& settings, const std::string& contentDir,
+                  std::vector<TuningValue>& out) {
+    for (const std::string& setting : settings) {
+        TuningValue tuning;
+        std::string error;
+        if (!ParseTuning(setting, contentDir, tuning, error)) {
+            std::fprintf(stderr, "--set %s\n", error.c_str());
+            return false;
+        }
+        out.push_back(std::move(tuning));
+    }
+    return true;
+}

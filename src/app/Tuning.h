@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,3 +19,6 @@ struct TuningValue {
 bool ParseTuning(const std::string& setting, const std::string& contentDir, TuningValue& out, std::string& error);
 // Every later read of the asset takes the value.
 void ApplyTuning(const TuningValue& tuning);
+// Reads every "--set" setting; the first one that is wrong is printed with its message and stops the rest.
+bool ParseTunings(const std::vector<std::string>& settings, const std::string& contentDir,
+                  std::vector<TuningValue>& out);
