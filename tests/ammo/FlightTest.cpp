@@ -154,5 +154,6 @@ TEST_F(FlightTest, ListLegsAreTunedInContent) {
     EXPECT_EQ(legs[0].offset, glm::vec3(0, 1, 0));
     EXPECT_FLOAT_EQ(legs[0].scaleCurve.Evaluate(1), 0.5f);
     EXPECT_FLOAT_EQ(legs[1].flySpeed, 5);
+    delete root;  // a template root is detached: the reader hands it to the caller
 }
 }  // namespace
