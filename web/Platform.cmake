@@ -39,7 +39,8 @@ add_library(web_window INTERFACE)
 target_link_options(web_window INTERFACE -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2)
 set(WINDOW_LIBS web_window)
 set(GL_LIBS "")
-set(OTHER_PLATFORM_SOURCES "/(Sdl[A-Za-z]*|Window|WindowActivity|WindowFrontEnd|main)\\.cpp$")
+# Balancing sweeps spawn a process per career: desktop-only.
+set(OTHER_PLATFORM_SOURCES "/(Sdl[A-Za-z]*|Window|WindowActivity|WindowFrontEnd|Sweep|main)\\.cpp$")
 
 # The page: index.html, its script, the program and the packed content (the game's folder and the font).
 function(add_web_page)

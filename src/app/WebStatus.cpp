@@ -65,10 +65,14 @@ std::string WebStatusJson(const std::string& canvas) {
         {"frame", engine::Time::frameCount()},
         {"levelsPassed", BA::Level()},
         {"money", ValueManager::Instance ? ValueManager::Instance->GetCurrent(Value::Type::Money) : 0.f},
-        {"play", nullptr}};
-    if (PanelManager* panels = PanelManager::manager.get())
+        {"play", nullptr},
+        {"endPanel", nullptr}};
+    if (PanelManager* panels = PanelManager::manager.get()) {
         if (engine::Transform* play = panels->transform().Find("Menu/Play Button"))
             status["play"] = CssMiddle(play->gameObject(), canvas);
+        if (panels->IsShown(PanelType::win)) status["endPanel"] = "win";
+        else if (panels->IsShown(PanelType::lose)) status["endPanel"] = "lose";
+    }
     if (PlayerManager* runner = PlayerManager::Instance.get()) status["runnerX"] = runner->transform().position().x;
     status["levelTexts"] = ShownTexts<LevelText>([](LevelText& l) { return l.GetComponent<engine::Text>(); });
     status["moneyTexts"] = ShownTexts<ValueText>([](ValueText& v) -> const engine::Text* {

@@ -129,11 +129,14 @@ test("level 1 is played in the page and its outcome survives a reload", { timeou
   mkdirSync(dirname(screenshot), { recursive: true });
   await page.screenshot({ path: screenshot });
 
-  const end = await waitFor("the end panel", (s) => s.status === "Win" || s.status === "Lose", 300);
+  const end = await waitFor("the end of the run", (s) => s.status === "Win" || s.status === "Lose", 300);
   const seconds = (Date.now() - runStart.at) / 1000;
   console.log(`frame rate: ${((end.frame - runStart.frame) / seconds).toFixed(1)} fps over the run ` +
     `(${end.frame - runStart.frame} frames in ${seconds.toFixed(1)} s)`);
   assert.equal(end.status, "Win", "the drags steer the runner through level 1");
+  // The panel comes after a delay in real time, with the record saved once more.
+  const panel = await waitFor("the end panel", (s) => s.endPanel !== null, 60);
+  assert.equal(panel.endPanel, "win");
   // Coins still flying to the counter land, and the end panel's saves reach the browser's storage.
   let kept = await status();
   for (let settled = false, tries = 0; !settled && tries < 30; ++tries) {
