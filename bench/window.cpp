@@ -1,6 +1,7 @@
 // The window's frame rate in the middle of a run of the heaviest shipped level: 720 x 1280 on SDL's offscreen
 // driver (the software rasterizer with LP_NUM_THREADS=4 unless the environment sets it), the autopilot playing,
-// every frame unpaced and ended with glFinish. Prints the median of the timed frames. Target: 60 fps or more.
+// every frame unpaced and ended with glFinish. Prints the median of the timed frames, and the CPU time of all the
+// process's threads per timed frame, which a busy machine disturbs less. Target: 60 fps or more.
 // `--level N` plays level N instead of the last one.
 #include <algorithm>
 #include <chrono>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<double> ms;
+    double cpuSeconds = 0;
     {
         bench::BenchData data("muzzle-bench-window");
         BaseAssets::LevelManager::templateOverride = "Levels/Level " + std::to_string(level);
@@ -57,11 +59,13 @@ int main(int argc, char** argv) {
         LevelLoop loop(engine, bench::kFrame);
         for (int i = 0; i < 2400 && !Playing(); ++i) Frame(engine, window, loop);
         for (int i = 0; i < kWarmUp && Playing(); ++i) Frame(engine, window, loop);
+        const double cpuStart = bench::CpuSeconds();
         for (int i = 0; i < kTimedFrames && Playing(); ++i) {
             const auto start = std::chrono::steady_clock::now();
             Frame(engine, window, loop);
             ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
+        cpuSeconds = bench::CpuSeconds() - cpuStart;
         BaseAssets::LevelManager::templateOverride.clear();
     }
     window.Close();
@@ -71,7 +75,10 @@ int main(int argc, char** argv) {
     }
     std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
     const double median = ms[ms.size() / 2];
-    std::printf("window, level %d mid-run: %6.1f fps   (target: >= 60; median of %zu frames, %.2f ms, %s threads)\n",
-                level, 1000 / median, ms.size(), median, std::getenv("LP_NUM_THREADS"));
+    std::printf(
+        "window, level %d mid-run: %6.1f fps   (target: >= 60; median of %zu frames, %.2f ms, %.2f ms CPU per frame, "
+        "%s threads)\n",
+        level, 1000 / median, ms.size(), median, cpuSeconds * 1000 / static_cast<double>(ms.size()),
+        std::getenv("LP_NUM_THREADS"));
     return 0;
 }
