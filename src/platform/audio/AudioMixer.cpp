@@ -64,6 +64,25 @@ int AudioMixer::activeVoices() const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return v.id != 0; }));
 }
 
+// At the clip's own rate from a whole sample the interpolation gives the samples themselves: the same sums as
+// the general loop, without its per-sample arithmetic (most of what is playing: music and unpitched effects).
+void AudioMixer::MixAtOwnRate(Voice& v, const std::vector<float>& s, float gain, bool loop, float* out, int frames) {
+    size_t index = static_cast<size_t>(v.position);
+    for (int i = 0; i < frames;) {
+        const size_t run = std::min(static_cast<size_t>(frames - i), s.size() - index);
+        for (size_t k = 0; k < run; ++k) out[i + k] += s[index + k] * gain;
+        i += static_cast<int>(run);
+        index += run;
+        if (index < s.size()) continue;
+        if (!loop) {
+            v = Voice{};
+            return;
+        }
+        index = 0;
+    }
+    v.position = static_cast<double>(index);
+}
+
 void AudioMixer::Mix(float* out, int frames) {
     std::fill(out, out + frames, 0.f);
     for (Voice& v : voices_) {
@@ -77,6 +96,10 @@ void AudioMixer::Mix(float* out, int frames) {
         const double rate = src ? std::max(0.f, src->pitch) : 1.0;
         const bool loop = v.followsLoop && src && src->loop;
         const std::vector<float>& s = *v.samples;
+        if (rate == 1.0 && !s.empty() && v.position == std::floor(v.position)) {
+            MixAtOwnRate(v, s, gain, loop, out, frames);
+            continue;
+        }
         const double size = static_cast<double>(s.size());
         for (int i = 0; i < frames; ++i) {
             const size_t index = static_cast<size_t>(v.position);

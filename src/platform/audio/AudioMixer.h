@@ -63,6 +63,7 @@ private:
         bool followsLoop = false;
         double position = 0;
     };
+    void MixAtOwnRate(Voice& v, const std::vector<float>& s, float gain, bool loop, float* out, int frames);
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;
     // The device half, one source file per platform (SDL's audio queue, the page's Web Audio).

@@ -546,12 +546,15 @@ void World::SyncCollider(Collider& c, bool forStep) {
     if (s.object) {
         if (moved && !s.dirty) {
             s.object->setWorldTransform(frame);
+            s.movedSinceStep = true;
             if (!forStep) dynamics_->updateSingleAabb(s.object.get());
         }
         if (forStep) {
             if (s.placed) s.previous = s.object->getWorldTransform();  // placed during this fixed phase
-            MarkStepMotion(*s.object, s.previous, s.fresh, s.kinematicMover, s.sweepSize);
-            s.fresh = false;
+            // One that rests asleep where the last step left it has nothing to mark: most of a level.
+            if (s.fresh || s.movedSinceStep || s.object->getActivationState() != ISLAND_SLEEPING)
+                MarkStepMotion(*s.object, s.previous, s.fresh, s.kinematicMover, s.sweepSize);
+            s.fresh = s.movedSinceStep = false;
         }
     } else if (s.body && moved && !partOfItsObjectsBody && !s.dirty) {
         // A solid part on a child: rebuild the body's shape only if it moved relative to the body.

@@ -48,6 +48,7 @@ struct ColliderState {
     btTransform previous = btTransform::getIdentity();  // own objects: placement at the previous step
     bool placed = true;           // put there anew: the next step starts from where it is when that step begins
     bool fresh = true;            // built since the last step
+    bool movedSinceStep = false;  // its own object was placed anew since the last step
     bool kinematicMover = false;  // moves with a kinematic body: swept when it goes far in a step
     float sweepSize = 0;
 };

@@ -66,6 +66,16 @@ out vec4 o_color;
 void main() { o_color = texture(u_texture, v_uv) * v_color; }
 )";
 
+// Meshes without an image: the same colour as the white texture gives, without a texture fetch per pixel (a
+// fifth of a played frame's fill under the software rasterizer).
+const char* kMeshUntexturedFragment = R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)";
+
 // The sky: the view direction on the far plane, interpolated from the corners of one big triangle.
 const char* kSkyVertex = R"(#version 300 es
 uniform mat4 u_inverseViewProjection;
@@ -201,9 +211,15 @@ struct GLDevice::State {
         GLuint id = 0;
         uint64_t version = 0;
     };
-    GLuint meshProgram = 0, skyProgram = 0, uiProgram = 0;
-    GLint uViewProjection = -1, uTexture = -1, uLit = -1, uToLight = -1, uLightColor = -1, uAmbientSky = -1,
-          uAmbientGround = -1, uWrap = -1;
+    struct MeshProgram {
+        GLuint id = 0;
+        GLint viewProjection = -1, texture = -1, lit = -1, toLight = -1, lightColor = -1, ambientSky = -1,
+              ambientGround = -1, wrap = -1;
+        void Link(const char* fragment);
+        void SetPass(const CameraPass& pass) const;
+    };
+    MeshProgram textured, untextured;
+    GLuint skyProgram = 0, uiProgram = 0;
     GLint uSkyInverse = -1, uSkyCamera = -1, uSkyHorizon = -1, uSkyZenith = -1;
     GLuint uiAtlasProgram = 0;
     GLint uUIViewProjection = -1, uUITexture = -1, uUIAtlas = -1;
@@ -221,6 +237,30 @@ struct GLDevice::State {
     GLuint TextureFor(const Texture* texture);
     void SyncAtlas();
 };
+
+void GLDevice::State::MeshProgram::Link(const char* fragment) {
+    id = engine::Link(kMeshVertex, fragment);
+    viewProjection = glGetUniformLocation(id, "u_viewProjection");
+    texture = glGetUniformLocation(id, "u_texture");
+    lit = glGetUniformLocation(id, "u_lit");
+    toLight = glGetUniformLocation(id, "u_toLight");
+    lightColor = glGetUniformLocation(id, "u_lightColor");
+    ambientSky = glGetUniformLocation(id, "u_ambientSky");
+    ambientGround = glGetUniformLocation(id, "u_ambientGround");
+    wrap = glGetUniformLocation(id, "u_wrap");
+}
+
+void GLDevice::State::MeshProgram::SetPass(const CameraPass& pass) const {
+    glUseProgram(id);
+    glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
+    const glm::vec3 toLightDirection = -pass.lightDirection;
+    glUniform3f(toLight, toLightDirection.x, toLightDirection.y, toLightDirection.z);
+    SetColor(lightColor, pass.lightColor);
+    SetColor(ambientSky, pass.ambientSky);
+    SetColor(ambientGround, pass.ambientGround);
+    glUniform1f(wrap, pass.wrap);
+    if (texture >= 0) glUniform1i(texture, 0);
+}
 
 namespace {
 GLDevice::State* gCurrent = nullptr;  // the device whose resources the release hooks free
@@ -313,18 +353,11 @@ void GLDevice::State::SyncAtlas() {
 
 GLDevice::GLDevice() : s_(std::make_unique<State>()) {
     State& s = *s_;
-    s.meshProgram = Link(kMeshVertex, kMeshFragment);
-    s.uViewProjection = glGetUniformLocation(s.meshProgram, "u_viewProjection");
+    s.textured.Link(kMeshFragment);
+    s.untextured.Link(kMeshUntexturedFragment);
     s.uiAtlasProgram = Link(kUIVertex, kUIAtlasFragment);
     s.uUIAtlasViewProjection = glGetUniformLocation(s.uiAtlasProgram, "u_viewProjection");
     s.uUIAtlasAtlas = glGetUniformLocation(s.uiAtlasProgram, "u_atlas");
-    s.uTexture = glGetUniformLocation(s.meshProgram, "u_texture");
-    s.uLit = glGetUniformLocation(s.meshProgram, "u_lit");
-    s.uToLight = glGetUniformLocation(s.meshProgram, "u_toLight");
-    s.uLightColor = glGetUniformLocation(s.meshProgram, "u_lightColor");
-    s.uAmbientSky = glGetUniformLocation(s.meshProgram, "u_ambientSky");
-    s.uAmbientGround = glGetUniformLocation(s.meshProgram, "u_ambientGround");
-    s.uWrap = glGetUniformLocation(s.meshProgram, "u_wrap");
     s.skyProgram = Link(kSkyVertex, kSkyFragment);
     s.uSkyInverse = glGetUniformLocation(s.skyProgram, "u_inverseViewProjection");
     s.uSkyCamera = glGetUniformLocation(s.skyProgram, "u_camera");
@@ -412,7 +445,8 @@ GLDevice::~GLDevice() {
     glDeleteBuffers(1, &s.uiIbo);
     glDeleteVertexArrays(1, &s.uiVao);
     glDeleteVertexArrays(1, &s.emptyVao);
-    glDeleteProgram(s.meshProgram);
+    glDeleteProgram(s.textured.id);
+    glDeleteProgram(s.untextured.id);
     glDeleteProgram(s.skyProgram);
     glDeleteProgram(s.uiProgram);
     glDeleteProgram(s.uiAtlasProgram);
@@ -479,15 +513,9 @@ void GLDevice::UploadInstances(const std::vector<DrawInstance>& instances) {
 void GLDevice::DrawBatches(const CameraPass& pass, const DrawBatch* batches, size_t count, bool perObject) {
     if (count == 0) return;
     State& s = *s_;
-    glUseProgram(s.meshProgram);
-    glUniformMatrix4fv(s.uViewProjection, 1, GL_FALSE, glm::value_ptr(pass.viewProjection));
-    const glm::vec3 toLight = -pass.lightDirection;
-    glUniform3f(s.uToLight, toLight.x, toLight.y, toLight.z);
-    SetColor(s.uLightColor, pass.lightColor);
-    SetColor(s.uAmbientSky, pass.ambientSky);
-    SetColor(s.uAmbientGround, pass.ambientGround);
-    glUniform1f(s.uWrap, pass.wrap);
-    glUniform1i(s.uTexture, 0);
+    s.untextured.SetPass(pass);
+    s.textured.SetPass(pass);
+    const State::MeshProgram* current = &s.textured;
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -504,8 +532,14 @@ void GLDevice::DrawBatches(const CameraPass& pass, const DrawBatch* batches, siz
         }
         if (batch.doubleSided) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        glUniform1f(s.uLit, batch.shader == ShaderKind::Lit ? 1.0f : 0.0f);
-        glBindTexture(GL_TEXTURE_2D, s.TextureFor(batch.texture));
+        const GLuint texture = s.TextureFor(batch.texture);
+        const State::MeshProgram* program = texture == s.white ? &s.untextured : &s.textured;
+        if (program != current) {
+            glUseProgram(program->id);
+            current = program;
+        }
+        glUniform1f(program->lit, batch.shader == ShaderKind::Lit ? 1.0f : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, texture);
         const State::GpuMesh& gpu = s.MeshFor(*batch.mesh);
         glBindVertexArray(gpu.vao);
         glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);

@@ -1,7 +1,5 @@
 #include "platform/ui/HorizontalRow.h"
 
-#include <vector>
-
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -10,20 +8,29 @@ namespace engine {
 
 ENGINE_COMPONENT(HorizontalRow, "HorizontalRow") { t.Field("spacing", &HorizontalRow::spacing); }
 
-void HorizontalRow::UpdateLayout() {
-    std::vector<RectTransform*> items;
-    for (Transform* child : transform().children())
+namespace {
+// The row's items: its active children with a rectangle, in order.
+template <class Visit> void ForEachItem(const Transform& row, Visit&& visit) {
+    for (Transform* child : row.children())
         if (child->gameObject().activeSelf())
-            if (auto* r = child->gameObject().GetComponent<RectTransform>()) items.push_back(r);
+            if (auto* r = child->gameObject().GetComponent<RectTransform>()) visit(*r);
+}
+}  // namespace
+
+void HorizontalRow::UpdateLayout() {
     float width = 0;
-    for (RectTransform* r : items) width += r->sizeDelta.x;
-    width += spacing * static_cast<float>(items.empty() ? 0 : items.size() - 1);
+    int count = 0;
+    ForEachItem(transform(), [&](const RectTransform& r) {
+        width += r.sizeDelta.x;
+        ++count;
+    });
+    width += spacing * static_cast<float>(count == 0 ? 0 : count - 1);
     float x = -width / 2;
-    for (RectTransform* r : items) {
-        r->anchorMin = r->anchorMax = glm::vec2(0.5f);
-        r->anchoredPosition = {x + r->sizeDelta.x * r->pivot.x, 0};
-        x += r->sizeDelta.x + spacing;
-    }
+    ForEachItem(transform(), [&](RectTransform& r) {
+        r.anchorMin = r.anchorMax = glm::vec2(0.5f);
+        r.anchoredPosition = {x + r.sizeDelta.x * r.pivot.x, 0};
+        x += r.sizeDelta.x + spacing;
+    });
 }
 
 }  // namespace engine

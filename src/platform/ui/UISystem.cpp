@@ -78,9 +78,10 @@ void UISystem::UpdateLayout() {
     layoutCurrent_ = true;
 }
 
+// Only objects active in the hierarchy are walked, so a component's own switch says whether it takes part.
 void UISystem::Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot) {
     for (auto& component : object.components())
-        if (component->isActiveAndEnabled())
+        if (component->enabled())
             if (auto* controller = ComponentCast<ILayoutController>(component.get())) controller->UpdateLayout();
     Rect own = parentRect;
     if (!isRoot) {
@@ -93,7 +94,7 @@ void UISystem::Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect,
         }
     }
     for (auto& component : object.components())
-        if (auto* g = ComponentCast<Graphic>(component.get()); g && g->isActiveAndEnabled())
+        if (auto* g = ComponentCast<Graphic>(component.get()); g && g->enabled())
             canvas.graphics.push_back({g, own});
     for (Transform* child : object.transform().children())
         if (child->gameObject().activeInHierarchy()) Walk(canvas, child->gameObject(), own, false);
