@@ -242,7 +242,7 @@ LEVELS = {
 # cover more rows than the end-game piece holds. Tuned with the autopilot: with the upgrades it buys, every
 # level is finished within its first three plays; without upgrades the field stops it from level 5 on.
 FIELD = {
-    1: (4, 1), 2: (5, 1), 3: (6, 2), 4: (12, 2), 5: (11, 3), 6: (12, 3),
+    1: (4, 1), 2: (5, 1), 3: (6, 2), 4: (7, 2), 5: (11, 3), 6: (12, 3),
     7: (13, 3), 8: (14, 3), 9: (15, 3), 10: (16, 4), 11: (17, 4), 12: (20, 5),
 }
 FIELD_ENTRIES = 24
