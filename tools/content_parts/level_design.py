@@ -239,11 +239,12 @@ LEVELS = {
 
 # The end-game blocks: health of the first row and how much each row adds; it rises from level to level.
 # The field reads one health entry per group of three blocks (a row), front to back; FIELD_ENTRIES entries
-# cover more rows than the end-game piece holds. Tuned with the autopilot: with the upgrades it buys, every
-# level is finished within its first three plays; without upgrades the field stops it from level 5 on.
+# cover more rows than the end-game piece holds. Tuned with the autopilot (docs/balancing.md): levels 1 to 4
+# are finished by every career; from level 5 on the field stops most careers that buy no upgrades and some that
+# do. A level whose road arms the gun better (9 and 12: multi-shot and double-gun gates) gets a harder field.
 FIELD = {
-    1: (4, 1), 2: (5, 1), 3: (6, 1), 4: (7, 1), 5: (18, 5), 6: (20, 6),
-    7: (21, 6), 8: (22, 6), 9: (70, 16), 10: (76, 19), 11: (80, 19), 12: (250, 62),
+    1: (4, 1), 2: (5, 1), 3: (6, 1), 4: (7, 1), 5: (18, 5), 6: (22, 6),
+    7: (23, 6), 8: (24, 6), 9: (74, 17), 10: (76, 19), 11: (80, 19), 12: (250, 62),
 }
 FIELD_ENTRIES = 24
 
