@@ -102,7 +102,7 @@ def glove_panel(win):
             [video_badge((-66, 0)), label("Text", "WEAR", 30, rect((0, 0), (1, 1), (20, 0))),
              obj("Grey", [fill_parent(), image(GREY)], active=False)]),
     ], active=False)
-    return obj("Glove", [rect((0.5, 0.5), (0.5, 0.5), (0, 112), (640, 250)), image(DARK),
+    return obj("Glove", [rect((0.5, 0.5), (0.5, 0.5), (0, 112), (640, 250)), image(CARD),
                          {"type": "RewardedGloveItemMainPanel", "rewardedGlowItemParentPanel": f"{me}/Info/Track/Bars",
                           "progressText": f"{me}/Info/Track/Progress", "button": f"{me}/Claim",
                           "unlockedItemPanel": f"{me}/Unlocked", "levelText": f"{me}/Info/Level",
