@@ -108,7 +108,7 @@ def end_panel(name, kind, title, subtitle, color):
     with the plain continue button in its place when the multiplier is skipped."""
     win = kind == "win"
     card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 395 if win else 60), (600, 290 if win else 520)),
-                        image(DARK)], [
+                        image(offers.CARD)], [
         label("Title", title, 80, rect((0.5, 1), (0.5, 1), (0, -10 if win else -40), (560, 96 if win else 110), (0.5, 1)),
               color=color),
         label("Sub", subtitle, 34, rect((0.5, 1), (0.5, 1), (0, -100 if win else -150), (560, 44 if win else 50), (0.5, 1))),
@@ -123,7 +123,7 @@ def end_panel(name, kind, title, subtitle, color):
         go["active"] = False
     from content_parts import endgame
     extra = [endgame.multiplier_panel(f"{PANELS}/{name}", PANELS)] + offers.win_objects(f"{PANELS}/{name}") if win else []
-    return panel(name, kind, [obj("Dim", [fill_parent(), image([0, 0, 0, 0.45], "Builtin/Sprites/Square", raycast=True)]),
+    return panel(name, kind, [obj("Dim", [fill_parent(), image([0, 0, 0, 0.6], "Builtin/Sprites/Square", raycast=True)]),
                               card] + extra + [go], active=False)
 
 

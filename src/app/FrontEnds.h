@@ -14,7 +14,7 @@ struct AppOptions {
     double frameSeconds = 1.0 / 60.0;
     std::string contentDir;
     std::string dataDir;
-    std::string sample;      // A/B answer override "NAME" or "NAME=yes|no"
+    std::vector<std::string> samples;  // A/B answer overrides, each "NAME" or "NAME=yes|no"
     std::string screenshot;  // PNG path: render `frames` frames, then write the picture
     std::string scene;       // start in this scene file instead of build index 0 (demos)
     int width = 720, height = 1280;

@@ -99,7 +99,7 @@ ordered_json Header(const AppOptions& options) {
             {"version", kVersion},
             {"seed", options.seed},
             {"content", HashContent(options.contentDir)},
-            {"sample", options.sample},
+            {"samples", options.samples},
             {"levelTemplate", options.levelTemplate},
             {"scene", options.scene},
             {"size", {options.width, options.height}},
@@ -144,7 +144,8 @@ bool MakeDataFolder(const json& files, fs::path& folder, std::string& error) {
 
 void TakeStart(const json& header, AppOptions& options) {
     options.seed = header.value("seed", options.seed);
-    options.sample = header.value("sample", "");
+    options.samples = header.value("samples", std::vector<std::string>());
+    if (const std::string old = header.value("sample", ""); !old.empty()) options.samples.push_back(old);
     options.levelTemplate = header.value("levelTemplate", "");
     options.scene = header.value("scene", "");
     if (const json size = header.value("size", json()); size.is_array() && size.size() == 2) {

@@ -42,7 +42,7 @@ std::vector<std::string> CareerArguments(const AppOptions& options, const Career
                                      "--seed",        std::to_string(career.run),
                                      "--data-dir",    (career.folder / "data").string(),
                                      "--content-dir", fs::absolute(options.contentDir).string()};
-    if (!options.sample.empty()) args.insert(args.end(), {"--sample", options.sample});
+    for (const std::string& sample : options.samples) args.insert(args.end(), {"--sample", sample});
     if (!options.levelTemplate.empty()) args.insert(args.end(), {"--level-template", options.levelTemplate});
     for (const std::string& setting : options.settings) args.insert(args.end(), {"--set", setting});
     return args;
@@ -58,13 +58,14 @@ ordered_json SampleAnswers(int run) {
     return answers;
 }
 
-// As the career plays them: with the --sample answer, which the career is given too.
+// As the career plays them: with the --sample answers, which the career is given too.
 ordered_json CareerSamples(const AppOptions& options, int run) {
     ordered_json answers = SampleAnswers(run);
-    if (options.sample.empty()) return answers;
-    const size_t equals = options.sample.find('=');
-    const std::string value = equals == std::string::npos ? "yes" : options.sample.substr(equals + 1);
-    answers[options.sample.substr(0, equals)] = !(value == "no" || value == "false" || value == "0");
+    for (const std::string& sample : options.samples) {
+        const size_t equals = sample.find('=');
+        const std::string value = equals == std::string::npos ? "yes" : sample.substr(equals + 1);
+        answers[sample.substr(0, equals)] = !(value == "no" || value == "false" || value == "0");
+    }
     return answers;
 }
 

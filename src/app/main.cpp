@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the game's random numbers");
     app.add_option("--data-dir", options.dataDir, "Folder of the player's record");
     app.add_option("--content-dir", options.contentDir, "Folder of the game's content");
-    app.add_option("--sample", options.sample, "Fixed A/B answer, NAME or NAME=yes|no");
+    app.add_option("--sample", options.samples, "Fixed A/B answer, NAME or NAME=yes|no (repeatable)");
     app.add_option("--screenshot", options.screenshot, "Render, write this PNG and quit");
     app.add_option("--scene", options.scene, "Start in this scene file (relative to the content folder)");
     app.add_option(
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     if (sweep.runs > 0) return RunSweep(options, sweep);  // every career has a data folder of its own
 
     if (!options.dataDir.empty()) BaseAssets::Defines::SetDataDirectory(options.dataDir);
-    if (!options.sample.empty()) engine::AbTest::SetOverride(options.sample);
+    for (const std::string& sample : options.samples) engine::AbTest::SetOverride(sample);
     std::optional<BaseAssets::DataFolderLock> lock;
     const bool transfer = !exportSave.empty() || !importSave.empty();
     if ((transfer || !validate) && !LockDataFolder(lock)) return 1;

@@ -21,7 +21,7 @@ void CurveMover::StartCurve(engine::Transform* t, const glm::vec3& start, float 
     curveLocal = local;
     onEnd = std::move(done);
     curveFollow = false;
-    distance = glm::length(end - start) / 10.0f;
+    distance = glm::length(end - start) / kUnitsPerSpeed;
     curve = isMoving_ = true;
 }
 
@@ -51,7 +51,7 @@ void CurveMover::OnUpdate() {
         if (engine::Transform* target = curveTarget.get())
             curveEnd = (curveLocal ? target->localPosition() : target->position()) + curveOffset;
         curveMid = (curveStart + curveEnd) * 0.5f + engine::kUp * curveHeight;
-        distance = glm::length(curveStart - curveEnd) / 10.0f;
+        distance = glm::length(curveStart - curveEnd) / kUnitsPerSpeed;
     }
     // An arc of length zero at constant speed is over at once.
     if (curveConstant && distance <= 0) timer = 1;

@@ -13,6 +13,9 @@ class Transform;
 // Moves a world object along an arc raised above the straight line, to a point or to a moving target.
 class CurveMover : public engine::Component {
 public:
+    // At constant speed a speed of 1 covers this many units a second.
+    static constexpr float kUnitsPerSpeed = 10;
+
     bool IsMoving() const { return isMoving_; }
 
     void StartCurve(engine::Transform* tr, const glm::vec3& start, float height, const glm::vec3& end, float speed,

@@ -1,5 +1,6 @@
 #include "world/Band.h"
 
+#include "economy/CurveMover.h"
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -24,7 +25,9 @@ void Band::OnStart() {
 
 void Band::OnUpdate() {
     if (!renderer_ || !material_ || !bandGenerator_) return;
-    material_->mainTextureOffset += glm::vec2(0, -1) * engine::Time::deltaTime() * bandGenerator_->bandSpeed;
+    // The stripes move with the bullets riding the band (texture v runs along the band in units).
+    const float unitsPerSecond = bandGenerator_->bandSpeed * CurveMover::kUnitsPerSpeed;
+    material_->mainTextureOffset.y -= engine::Time::deltaTime() * unitsPerSecond * material_->mainTextureScale.y;
 }
 
 float Band::BandStart() const { return roadGenerator_ ? roadGenerator_->roadStart : 0; }

@@ -54,9 +54,10 @@ public:
 TEST_F(Sessions, AHeadlessSessionReplaysToTheSameEvents) {
     ASSERT_EQ(Run("--headless --autoplay --levels 2").first, 0);
     const auto [recorded, output] =
-        Run("--headless --autoplay --levels 3 --seed 7 --script 360,900@400 --record-input " + Path("session") +
-            " --events " + Path("recorded.jsonl"));
+        Run("--headless --autoplay --levels 3 --seed 7 --sample Limit=no --sample Gun=yes --script 360,900@400 "
+            "--record-input " + Path("session") + " --events " + Path("recorded.jsonl"));
     ASSERT_EQ(recorded, 0) << output;
+    EXPECT_NE(Read(Path("session")).find(R"("samples":["Limit=no","Gun=yes"])"), std::string::npos);
     const std::string record = Read(dir_ / "data/save.data");
 
     const auto [replayed, replayOutput] =

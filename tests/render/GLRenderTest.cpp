@@ -13,8 +13,13 @@
 #include "platform/render/GLDevice.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
 #include "platform/render/Window.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -132,6 +137,54 @@ TEST_F(GLDemo, ShowsLitShapesTextsAndAButton) {
     // Batching keeps the whole scene to a few dozen calls.
     EXPECT_LE(RenderSystem::Get().stats().drawCalls, 40);
     EXPECT_GE(RenderSystem::Get().stats().uiDrawCalls, 1);
+}
+
+// A pop-up drawn over a panel must hide the panel's texts: the interface draws in hierarchy order, texts and
+// pictures alike, across a change between the atlas and an image's own texture.
+TEST_F(GLDemo, LaterInterfaceElementsCoverEarlierTextsInHierarchyOrder) {
+    SceneObject* root = SceneObject::Create("Top Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->sortingOrder = 100;
+    root->AddComponent<CanvasScaler>()->referenceResolution = {static_cast<float>(Screen::width()),
+                                                                static_cast<float>(Screen::height())};
+    auto element = [&](const std::string& name, glm::vec2 position, glm::vec2 size) {
+        SceneObject* o = SceneObject::Create(name, &root->transform());
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->anchoredPosition = position;
+        rt->sizeDelta = size;
+        return o;
+    };
+    auto text = [&](const std::string& name, glm::vec2 position) {
+        auto* t = element(name, position, {300, 120})->AddComponent<Text>();
+        t->text = "MMMM";
+        t->fontSize = 90;
+        t->alignment = TextAnchor::MiddleCenter;
+        t->horizontalOverflow = HorizontalWrapMode::Overflow;
+        return t;
+    };
+    text("Panel Left", {-150, 0});
+    text("Panel Right", {150, 0});
+    element("Dim", {-150, 0}, {300, 160})->AddComponent<Image>()->color = Color(0, 0, 0);
+    Sprite picture;
+    picture.texture = Texture::CreatePattern(TexturePattern::Solid, 4, 4, Color(0, 0, 1), Color(0, 0, 1));
+    element("Picture", {150, 0}, {300, 160})->AddComponent<Image>()->sprite = &picture;
+    text("Caption", {150, 0});
+    engine_.StepFrames(2);
+    ASSERT_TRUE(RenderSystem::Get().device().ReadPixels(Screen::width(), Screen::height(), pixels_));
+    const glm::vec2 centre(Screen::width() * 0.5f, Screen::height() * 0.5f);
+    int leftLight = 0, rightLight = 0, rightBlue = 0;
+    for (int dy = -40; dy <= 40; dy += 2)
+        for (int dx = 20; dx <= 280; dx += 2) {
+            const Pixel l = At(centre + glm::vec2(-dx, dy)), r = At(centre + glm::vec2(dx, dy));
+            leftLight += l.r > 60 || l.g > 60 || l.b > 60;
+            rightLight += r.r > 235 && r.g > 235;
+            rightBlue += r.b > 235 && r.r < 20;
+        }
+    EXPECT_EQ(leftLight, 0) << "a text shows through the picture drawn after it";
+    EXPECT_GT(rightLight, 100) << "the caption drawn after the textured picture is hidden";
+    EXPECT_GT(rightBlue, 100);
+    SceneObject::Destroy(root);
+    engine_.Step(1.0 / 60);  // gone before the picture it shows
 }
 
 TEST_F(GLDemo, ScreenshotsAreWrittenAsPng) {

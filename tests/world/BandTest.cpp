@@ -57,14 +57,21 @@ protected:
     }
 };
 
-TEST_F(BandTest, BeltRunsAtTheBandSpeedAndTheBandSpansTheRoad) {
+TEST_F(BandTest, BeltStripesMoveWithTheBulletsRidingItAndTheBandSpansTheRoad) {
     ASSERT_TRUE(Band::Instance);
     EXPECT_EQ(Band::Instance->BandStart(), 0);
     EXPECT_EQ(Band::Instance->BandEnd(), 100);
     EXPECT_EQ(Band::Instance->BandPosition(), glm::vec3(4, 0.3f, 0));
-    const float before = belt->material()->mainTextureOffset.y;
+    belt->material()->mainTextureScale = {1, 0.5f};  // one stripe every two units
+    SceneObject* rider = Bullet({4, 0.3f, 10});
+    engine.Step(0.02);
+    rider->GetComponent<BandMover>()->Move(nullptr);
+    const float before = belt->material()->mainTextureOffset.y, start = rider->transform().position().z;
     engine.StepFrames(4, 0.1);
-    EXPECT_NEAR(belt->material()->mainTextureOffset.y - before, -2, 1e-5);
+    const float ridden = rider->transform().position().z - start;
+    EXPECT_NEAR(ridden, 4 * 0.1f * 5 * CurveMover::kUnitsPerSpeed, 1e-3);
+    // Texture v is the distance along the band: the pattern moves forward by the offset over the scale.
+    EXPECT_NEAR((before - belt->material()->mainTextureOffset.y) / 0.5f, ridden, 1e-3);
     EXPECT_EQ(beltMaterial->mainTextureOffset, glm::vec2(0));
 }
 

@@ -161,12 +161,15 @@ def controller():
 
 
 def casing_template():
-    """A spent case thrown up and out of the line; the emitter colours it like the round fired."""
+    """A spent case thrown up and out of the line; the emitter colours it like the round fired. It flies
+    with the magazine and shrinks away beside it: left in the world, the cases would fall behind the runner
+    and pass right in front of the camera."""
     return {"type": "Template", "root": obj("Casing", [{
-        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.1, "simulationSpace": "World",
-        "startLifetime": [0.5, 0.7], "startSpeed": [2.5, 3.5], "startSize": [0.12, 0.16], "gravityModifier": 1.2,
+        "type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.1, "simulationSpace": "Local",
+        "startLifetime": [0.35, 0.45], "startSpeed": [2.0, 2.6], "startSize": [0.08, 0.1], "gravityModifier": 1.2,
         "startColor": "#FFFFFF", "rateOverTime": 0, "bursts": [{"time": 0, "count": 1}], "shape": "Cone",
-        "angle": 25, "radius": 0.02, "maxParticles": 2}], rotation=[-60, 0, 0])}
+        "angle": 25, "radius": 0.02, "maxParticles": 2, "sizeOverLifetime": {"keys": [[0, 1], [0.7, 1], [1, 0]]}}],
+        rotation=[-60, 0, 0])}
 
 
 def resources():

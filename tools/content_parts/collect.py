@@ -190,8 +190,8 @@ def gantry():
 def stand():
     """The poses of the guns and magazines while the player places the ammo by hand, in front of the row."""
     return obj("Stand", [], [
-        obj("Gun 1", [], position=[0.45, 1.5, 4.0]),
-        obj("Gun 2", [], position=[-0.45, 1.5, 4.0]),
+        obj("Gun 1", [], position=[0.45, 1.5, 7.0]),
+        obj("Gun 2", [], position=[-0.45, 1.5, 7.0]),
         obj("Mag 1", [], position=[0.35, 1.45, 5.4]),
         obj("Mag 2", [], position=[-0.35, 1.45, 5.4]),
     ])

@@ -34,7 +34,7 @@ L, C, R = -1.75, 0.0, 1.75
 
 # The alternative targets under one changer: child i is shown at evolution-target level i (in the "Limit"
 # sample); everyone else sees the last. Health grows with the level; every point of damage is evolution.
-TARGET_HEALTH = [36, 48, 64]
+TARGET_HEALTH = [60, 64, 72]
 
 # Per level: (kind, x, z). A tower's bullets carry TOWER_VALUE evolution each; a target gives its damage.
 # Targets and towers stand in pairs, one per half of the road, so the runner shoots one whichever lane it runs.

@@ -121,10 +121,10 @@ LEVELS = {
     ],
     # 7: a second gun behind planks, and piggy banks that roll away as they are hit.
     7: [
-        ("Damage", L, 16, 3), ("Money", R, 16, 15),
+        ("Damage", L, 16, 4), ("Money", R, 16, 15),
         ("Bullet", L, 23, 5), ("Bullet", C, 23, 5), ("Bullet", R, 23, 6),
         ("Piggy", C, 62, 8),
-        ("DoubleGun", L, 84, None, {"planks": 6}), ("Damage", R, 84, 2),
+        ("DoubleGun", L, 84, None, {"planks": 4}), ("Damage", R, 84, 3),
         ("Bullet", L, 90, 6), ("Bullet", C, 90, 7), ("Bullet", R, 90, 6),
         ("Coins", C, 96, 6),
         ("Spikes", L, 110), ("Case", R, 110, 8),
@@ -133,7 +133,7 @@ LEVELS = {
         ("Piggy", C, 142, 12),
         ("Money", L, 164, 25, {"planks": 9}), ("Range", R, 164, 2),
         ("Coins", C, 176, 6),
-        ("Damage", C, 190, 3),
+        ("Damage", C, 190, 6),
         ("Collector", C, 202),
     ],
     # 8: the bumper throws back a runner who does not steer round it; a deep bad gate can be shot good.
@@ -239,11 +239,12 @@ LEVELS = {
 
 # The end-game blocks: health of the first row and how much each row adds; it rises from level to level.
 # The field reads one health entry per group of three blocks (a row), front to back; FIELD_ENTRIES entries
-# cover more rows than the end-game piece holds. Tuned with the autopilot: with the upgrades it buys, every
-# level is finished within its first three plays; without upgrades the field stops it from level 5 on.
+# cover more rows than the end-game piece holds. Tuned with the autopilot (docs/balancing.md): levels 1 to 4
+# are finished by every career; from level 5 on the field stops most careers that buy no upgrades and some that
+# do. A level whose road arms the gun better (9 and 12: multi-shot and double-gun gates) gets a harder field.
 FIELD = {
-    1: (4, 1), 2: (5, 1), 3: (6, 2), 4: (12, 2), 5: (11, 3), 6: (12, 3),
-    7: (13, 3), 8: (14, 3), 9: (15, 3), 10: (16, 4), 11: (17, 4), 12: (20, 5),
+    1: (4, 1), 2: (5, 1), 3: (6, 1), 4: (7, 1), 5: (18, 5), 6: (22, 6),
+    7: (23, 6), 8: (24, 6), 9: (74, 17), 10: (76, 19), 11: (80, 19), 12: (250, 62),
 }
 FIELD_ENTRIES = 24
 

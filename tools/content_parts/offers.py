@@ -11,7 +11,7 @@ PANELS = "Canvas/Panels"
 VIDEO = "#8A5CFF"       # every rewarded control is this purple, with the play badge
 GREY = [0.36, 0.38, 0.44, 0.92]
 GOOD = "#7CFF9B"
-CARD = [0.08, 0.1, 0.16, 0.97]
+CARD = [0.08, 0.1, 0.16, 1]
 
 # ---- gloves -------------------------------------------------------------------------------------------------
 
@@ -102,7 +102,7 @@ def glove_panel(win):
             [video_badge((-66, 0)), label("Text", "WEAR", 30, rect((0, 0), (1, 1), (20, 0))),
              obj("Grey", [fill_parent(), image(GREY)], active=False)]),
     ], active=False)
-    return obj("Glove", [rect((0.5, 0.5), (0.5, 0.5), (0, 112), (640, 250)), image(DARK),
+    return obj("Glove", [rect((0.5, 0.5), (0.5, 0.5), (0, 112), (640, 250)), image(CARD),
                          {"type": "RewardedGloveItemMainPanel", "rewardedGlowItemParentPanel": f"{me}/Info/Track/Bars",
                           "progressText": f"{me}/Info/Track/Progress", "button": f"{me}/Claim",
                           "unlockedItemPanel": f"{me}/Unlocked", "levelText": f"{me}/Info/Level",
@@ -254,20 +254,20 @@ OFFERS = [
 
 
 def popup(path, title, body, rv_kind, rv_fields=None, panel_components=(), active=False, no_button_hidden=True):
-    """A full-screen pop-up: a dim, a card with the offer and its video button, and the decline below it,
-    hidden until the panel's delay has passed."""
+    """A full-screen pop-up: a dim, a card with the offer, its video button and under that the decline, hidden
+    until the panel's delay has passed. The decline stays on the card: below it, it would lie over the store."""
     name = path.rsplit("/", 1)[1]
-    get = rv_button(f"{path}/Card/Get", rv_kind, rect((0.5, 0), (0.5, 0), (0, 40), (420, 110), (0.5, 0)), "GET IT",
+    get = rv_button(f"{path}/Card/Get", rv_kind, rect((0.5, 0), (0.5, 0), (0, 100), (420, 110), (0.5, 0)), "GET IT",
                     dict({"offerPanelGO": path}, **(rv_fields or {})), size=46)
-    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 60), (620, 660)), image(CARD)], [
+    card = obj("Card", [rect((0.5, 0.5), (0.5, 0.5), (0, 80), (620, 760)), image(CARD)], [
         label("Title", title, 52, rect((0.5, 1), (0.5, 1), (0, -28), (580, 80), (0.5, 1)), color="#FFD23F"),
         label("Sub", "WATCH A VIDEO", 28, rect((0.5, 1), (0.5, 1), (0, -104), (580, 40), (0.5, 1)), color="#BFD4FF"),
         body, get])
-    decline = obj("No Thanks", [rect((0.5, 0.5), (0.5, 0.5), (0, -340), (360, 80)), image([0, 0, 0, 0], raycast=True),
+    decline = obj("No Thanks", [rect((0.5, 0.5), (0.5, 0.5), (0, -249), (360, 70)), image([0, 0, 0, 0], raycast=True),
                                 {"type": "ButtonClick", "onClick": [call(f"{path}/Card/Get", rv_kind, "ClosePanel")]}],
                   [label("Text", "NO, THANKS", 36, fill_parent(), color="#FFFFFFCC")],
                   **({"active": False} if no_button_hidden else {}))
-    dim = obj("Dim", [fill_parent(), image([0, 0, 0, 0.72], "Builtin/Sprites/Square", raycast=True)])
+    dim = obj("Dim", [fill_parent(), image([0, 0, 0, 0.8], "Builtin/Sprites/Square", raycast=True)])
     return obj(name, [fill_parent()] + list(panel_components), [dim, card, decline], **({} if active else {"active": False}))
 
 

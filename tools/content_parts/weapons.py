@@ -39,8 +39,8 @@ MODELS = [
     ("Uzi", 60, 0.36, 1, 20, "Smg", "#22C55E", "#FFE04A"),
     ("Smg", 160, 0.32, 2, 22, "P90", "#FF4FA3", "#FFE04A"),
     ("Rifle", 320, 0.3, 4, 26, "Rifle1", "#8B5CF6", "#5EF0C8"),
-    ("Drum Rifle", 520, 0.26, 6, 28, "Ak47", "#FF5A4E", "#FFE04A"),
-    ("Minigun", 800, 0.2, 9, 30, "Minigun", "#FFC21A", "#2FD8FF"),
+    ("Drum Rifle", 480, 0.26, 6, 28, "Ak47", "#FF5A4E", "#FFE04A"),
+    ("Minigun", 680, 0.2, 9, 30, "Minigun", "#FFC21A", "#2FD8FF"),
 ]
 
 

@@ -22,7 +22,7 @@ SIZES = {
     "road_width": 7.0, "road_thickness": 0.6, "start_buffer": 20.0, "end_buffer": 0.0,
     "lane_dash": 4.0,          # world units from one lane dash to the next
     "ground_width": 90.0, "ground_drop": 0.12, "ground_beyond": 90.0,  # ground past the road's end
-    "band_width": 0.9, "band_height": 0.28, "band_thickness": 0.45, "band_x": 4.3, "band_speed": 6.0, "band_stripe": 1.0,
+    "band_width": 0.9, "band_height": 0.28, "band_thickness": 0.45, "band_x": 4.3, "band_speed": 1.5, "band_stripe": 2.0,
     "prop_gap": 7.0,           # mean distance between props along each side
     "prop_x": (6.0, 14.0),     # how far beside the road axis props stand
     "end_game_length": 36.0,
