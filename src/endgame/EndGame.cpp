@@ -1,5 +1,8 @@
 #include "endgame/EndGame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "endgame/EndGamePart.h"
 #include "framework/GameManager.h"
 #include "framework/SettingsData.h"
@@ -16,6 +19,7 @@ ENGINE_COMPONENT(EndGame, "EndGame") {
         .Field("_offset", &EndGame::_offset)
         .Field("_blockHealthIncrease", &EndGame::_blockHealthIncrease)
         .Field("_healthList", &EndGame::_healthList)
+        .Field("_loopHealthGrowth", &EndGame::_loopHealthGrowth)
         .Field("_finishLine", &EndGame::_finishLine);
 }
 
@@ -46,4 +50,9 @@ int EndGame::GetHealth(int index) const {
     if (!_healthList || _healthList->Ints().empty() || index < 0) return 0;
     const std::vector<int>& health = _healthList->Ints();
     return health[std::min(static_cast<size_t>(index), health.size() - 1)];
+}
+
+int EndGame::LoopedHealth(int index, int loops) const {
+    const float growth = 1.0f + _loopHealthGrowth * static_cast<float>(std::max(loops, 0));
+    return static_cast<int>(std::lround(static_cast<float>(GetHealth(index)) * growth));
 }

@@ -25,6 +25,9 @@ public:
     glm::vec3 _offset{0};
     int _blockHealthIncrease = 0;
     BaseAssets::IntList* _healthList = nullptr;
+    // Share of its health a block gains for each completed pass over the level loop, so a replayed
+    // template does not stay as easy as its first play while the weapon keeps its upgrades.
+    float _loopHealthGrowth = 0;
     engine::Ref<engine::SceneObject> _finishLine;
 
     int Width() const { return _width; }
@@ -36,6 +39,8 @@ public:
     void CreateEndGame();
     // Entry `index` of the health list; 0 past its end (a list too short for its field).
     int GetHealth(int index) const;
+    // `GetHealth(index)` grown by `_loopHealthGrowth` for each of `loops` completed passes, rounded.
+    int LoopedHealth(int index, int loops) const;
 
     void OnCreate() override;
     void OnStart() override;

@@ -2,6 +2,7 @@
 
 #include "endgame/EndGame.h"
 #include "endgame/EndGameObject.h"
+#include "framework/LevelManager.h"
 #include "framework/SettingsData.h"
 #include "platform/content/Registry.h"
 #include "platform/content/Template.h"
@@ -49,5 +50,7 @@ void EndGamePart::InstantiateBlock(const glm::vec3& pos, int index) {
     if (!endGame || !endGame->endGameObject) return;
     engine::SceneObject* block = engine::Instantiate(endGame->endGameObject, &transform());
     block->transform().SetLocalPosition(pos);
-    if (auto* object = block->GetComponent<EndGameObject>()) object->Init(endGame->GetHealth(index / 3));
+    const BaseAssets::LevelManager* levels = BaseAssets::LevelManager::scr.get();
+    const int loops = levels && levels->looped ? levels->loops : 0;
+    if (auto* object = block->GetComponent<EndGameObject>()) object->Init(endGame->LoopedHealth(index / 3, loops));
 }

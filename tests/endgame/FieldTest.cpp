@@ -8,6 +8,7 @@
 #include "endgame/Block.h"
 #include "endgame/EndGame.h"
 #include "endgame/EndGamePart.h"
+#include "framework/LevelManager.h"
 #include "endgame/Highscore.h"
 #include "framework/BA.h"
 #include "framework/GameManager.h"
@@ -71,6 +72,7 @@ protected:
         endGame->_density = field.density;
         endGame->_offset = field.offset;
         endGame->_healthList = &healthList;
+        endGame->_loopHealthGrowth = loopHealthGrowth;
         endGame->_finishLine = Made(SceneObject::Create("Start Line"));
         o->SetActive(true);
         Frames(1);
@@ -97,6 +99,7 @@ protected:
 
     engine::Engine engine;
     BaseAssets::IntList healthList;
+    float loopHealthGrowth = 0;
     BaseAssets::Junks* junks = nullptr;
     RoadObject* endPiece = nullptr;
     std::vector<std::string> events;
@@ -160,6 +163,30 @@ TEST_F(EndGameField, HealthFollowsGroupsOfThreeBlocksNotRows) {
         EXPECT_EQ(blocks[i]->baseValue, expected[i]);
     }
     EXPECT_EQ(blocks[3]->textMesh->text, "20");
+}
+
+// Replayed templates grow their field with each completed pass over the loop; a first play never does.
+TEST_F(EndGameField, LoopedPassesGrowTheHealthByTheirShare) {
+    SceneObject* managerObject = SceneObject::Create("Level Manager");  // kept while Build clears its objects
+    auto* levels = managerObject->AddComponent<BaseAssets::LevelManager>();
+    levels->spawn = false;
+    struct Case {
+        bool looped;
+        int loops;
+        float growth;
+        float health;  // of a block whose list entry is 10
+    };
+    const Case cases[] = {{false, 0, 0.5f, 10}, {false, 3, 0.5f, 10}, {true, 1, 0.5f, 15}, {true, 2, 0.5f, 20},
+                          {true, 1, 0.25f, 13}, {true, 4, 0, 10}};  // 12.5 rounds away from zero
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.looped << " " << c.loops << " " << c.growth);
+        levels->looped = c.looped;
+        levels->loops = c.loops;
+        loopHealthGrowth = c.growth;
+        Build({6, {0.5f, 0.5f}, {0, 0, 0}, 2}, {10});
+        for (Block* block : Blocks()) EXPECT_EQ(block->value, c.health);
+    }
+    SceneObject::Destroy(managerObject);
 }
 
 TEST_F(EndGameField, AShortHealthListFillsTheRestWithItsLastEntry) {

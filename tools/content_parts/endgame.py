@@ -18,6 +18,7 @@ FIELD = {
     "offset": [0, 0, 3],        # the first row's centre on the end-game piece; the rows run from here to its end
     "block_size": 1.8,          # a runner (0.45 radius) never fits between two blocks
     "health_increase": 2,
+    "loop_health_growth": 1.5,  # a replayed template's blocks gain one and a half times their health per pass
 }
 
 FIELD_ROWS = int(FIELD["density"][1] * int(world.SIZES["end_game_length"] - FIELD["offset"][2]))
@@ -98,6 +99,7 @@ def end_game(number):
     return obj("End Game", [{
         "type": "EndGame", "endGameObject": BLOCK, "_width": FIELD["width"], "_density": FIELD["density"],
         "_offset": FIELD["offset"], "_blockHealthIncrease": FIELD["health_increase"],
+        "_loopHealthGrowth": FIELD["loop_health_growth"],
         "_healthList": health_asset(number), "_finishLine": f"{LEVEL_FIELD}/Start Line"}], [start_line()])
 
 
