@@ -11,6 +11,7 @@ struct AppOptions {
     int frames = -1;        // -1: run until quit (window) or until the levels are played (headless)
     int levels = 1;
     uint32_t seed = 1;
+    bool seedGiven = false;  // --seed on the command line: fresh A/B answers follow from it too
     double frameSeconds = 1.0 / 60.0;
     std::string contentDir;
     std::string dataDir;

@@ -22,6 +22,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Screen.h"
+#include "platform/sdk/AbTest.h"
 
 bool AddScriptedInput(const AppOptions& options) {
     if (options.script.empty()) return true;
@@ -77,6 +78,7 @@ void PrepareHeadless(engine::Engine& engine) { engine.System<engine::RenderSyste
 
 bool BootContent(const AppOptions& options) {
     engine::Random::InitState(options.seed);
+    if (options.seedGiven) engine::AbTest::SeedFreshDraws(options.seed);
     AttachInputSession(engine::Engine::Get());
     if (!AddScriptedInput(options)) return false;
     if (!engine::MountContent(options.contentDir)) return false;

@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "Frames to run (headless) or to render before a screenshot");
     app.add_option("--levels", options.levels, "Levels for the autopilot to play headless (with --autoplay)");
     app.add_flag("--json", options.json, "With --headless --autoplay: one JSON object per level and one of totals");
-    app.add_option("--seed", options.seed, "Seed of the game's random numbers");
+    app.add_option("--seed", options.seed,
+                   "Seed of the game's random numbers (and of the A/B answers an empty data folder draws)");
     app.add_option("--data-dir", options.dataDir, "Folder of the player's record");
     app.add_option("--content-dir", options.contentDir, "Folder of the game's content");
     app.add_option("--sample", options.samples, "Fixed A/B answer, NAME or NAME=yes|no (repeatable)");
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
     app.add_option("--shard", sweep.shard, "K/M: play only this share of a sweep's careers (K, K + M, K + 2M, ...)")
         ->needs(app.get_option("--sweep"));
     CLI11_PARSE(app, argc, argv);
+    options.seedGiven = app.count("--seed") > 0;
 
     if (!replay.empty()) {
         std::string error;

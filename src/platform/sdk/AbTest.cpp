@@ -17,6 +17,7 @@ struct State {
     bool loaded = false;
     std::map<std::string, bool> answers;
     std::map<std::string, bool> overrides;
+    std::optional<uint32_t> drawSeed;
 };
 State& S() {
     static State state;
@@ -39,6 +40,19 @@ void Store() {
     std::error_code ec;
     std::filesystem::rename(temp, path, ec);
 }
+
+// Independent of the game's own random numbers, whose sequence it must not shift.
+bool FreshDraw(const std::string& sample) {
+    if (const std::optional<uint32_t>& seed = S().drawSeed) {
+        uint32_t hash = 2166136261u;  // FNV-1a: the same on every platform, unlike std::hash
+        for (unsigned char c : sample) hash = (hash ^ c) * 16777619u;
+        std::mt19937 draw(*seed ^ hash);
+        return (draw() & 1u) != 0;
+    }
+    std::random_device device;
+    std::mt19937 draw(device() ^ static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    return (draw() & 1u) != 0;
+}
 }  // namespace
 
 std::map<std::string, bool>& AbTest::Answers() { return S().answers; }
@@ -60,10 +74,7 @@ bool AbTest::IsPlayerSample(const std::string& sample) {
     if (auto it = s.overrides.find(sample); it != s.overrides.end()) return it->second;
     EnsureLoaded();
     if (auto it = s.answers.find(sample); it != s.answers.end()) return it->second;
-    // A fresh draw, independent of the game's seeded random numbers.
-    std::random_device device;
-    std::mt19937 draw(device() ^ static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    const bool answer = (draw() & 1u) != 0;
+    const bool answer = FreshDraw(sample);
     s.answers[sample] = answer;
     Store();
     return answer;
@@ -85,6 +96,8 @@ void AbTest::SetOverride(const std::string& setting) {
     if (name.empty()) return;
     S().overrides[name] = !(value == "no" || value == "false" || value == "0");
 }
+
+void AbTest::SeedFreshDraws(std::optional<uint32_t> seed) { S().drawSeed = seed; }
 
 void AbTest::Reset() { S() = State(); }
 
