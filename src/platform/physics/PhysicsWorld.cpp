@@ -346,6 +346,7 @@ void World::Build(Collider& c) {
     s.center = c.center;
     s.trigger = c.isTrigger;
     ColliderFrame(c, &s.scale);
+    s.axesSeen = glm::mat3(t.WorldMatrix());
     s.layer = c.gameObject().layer();
     s.version = t.version();
     s.shape = MakeShape(s.desc, s.scale, s.sweepSize);
@@ -530,9 +531,7 @@ void World::SyncCollider(Collider& c, bool forStep) {
         if (!SameScale(glm::abs(t.lossyScale()), s.scale)) s.dirty = true;
     } else if (moved) {
         s.version = t.version();
-        glm::vec3 scale;
-        frame = ColliderFrame(c, &scale);
-        if (!SameScale(scale, s.scale)) s.dirty = true;
+        frame = MovedColliderFrame(c, s);
     }
     if (s.dirty) Build(c);
     if (const int layer = c.gameObject().layer(); layer != s.layer) {
@@ -568,6 +567,22 @@ void World::SyncCollider(Collider& c, bool forStep) {
         if (!s.object && s.body) s.body->state_->placed = s.body->state_->fresh = true;
         s.placed = false;
     }
+}
+
+// Most movers only slide: while the world axes stay as they were, the rotation and scale are the ones found last
+// time, and only the origin is new.
+btTransform World::MovedColliderFrame(const Collider& c, ColliderState& s) {
+    const glm::mat4& m = c.transform().WorldMatrix();
+    const glm::mat3 axes(m);
+    if (axes == s.axesSeen && s.object) {
+        const glm::vec3 origin = c.center == glm::vec3(0) ? glm::vec3(m[3]) : glm::vec3(m * glm::vec4(c.center, 1));
+        return btTransform(s.object->getWorldTransform().getBasis(), ToBt(origin));
+    }
+    s.axesSeen = axes;
+    glm::vec3 scale;
+    const btTransform frame = ColliderFrame(c, &scale);
+    if (!SameScale(scale, s.scale)) s.dirty = true;
+    return frame;
 }
 
 void World::FollowTransform(Rigidbody& rb, bool forStep) {

@@ -51,6 +51,7 @@ struct ColliderState {
     bool movedSinceStep = false;  // its own object was placed anew since the last step
     bool kinematicMover = false;  // moves with a kinematic body: swept when it goes far in a step
     float sweepSize = 0;
+    glm::mat3 axesSeen{0};  // the world matrix's axes when its frame was last worked out in full
 };
 
 struct BodyState {
@@ -180,6 +181,7 @@ private:
     void AddToWorld(Rigidbody& rb);
     void RemoveFromWorld(Rigidbody& rb);
     void SyncCollider(Collider& c, bool forStep);
+    btTransform MovedColliderFrame(const Collider& c, ColliderState& s);
     void FollowTransform(Rigidbody& rb, bool forStep);
     void MarkStepMotion(btCollisionObject& object, btTransform& previous, bool fresh, bool kinematicMover,
                         float sweepSize);
