@@ -28,6 +28,7 @@ void Animation::BuildStates() {
     if (clip && std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.insert(clips.begin(), clip);
     for (AnimationClip* c : clips)
         if (c) AddClip(c);
+    bindings_.MakePose(pose_);  // sized with the object, not on its first frame of play
 }
 
 void Animation::AddClip(AnimationClip* c, const std::string& name) {
