@@ -14,12 +14,6 @@ constexpr float kStep = 0.2f;
 constexpr float kRowSeconds = 0.8f;
 constexpr float kLaterWeight = 0.25f;
 
-bool Touches(float x, const Sighting& s) { return std::abs(x - s.x) < s.reach; }
-
-bool SweepsThrough(float from, float to, const Sighting& s) {
-    return std::max(from, to) > s.x - s.reach && std::min(from, to) < s.x + s.reach;
-}
-
 // What hurts still counts while the runner is alongside it; what pays, until its middle is passed.
 constexpr float kHazardBehind = 1.5f, kGainBehind = 0.3f;
 
@@ -28,15 +22,35 @@ bool Counts(const Sighting& s, const RunnerView& runner) {
     return dz >= -(s.worth < 0 ? kHazardBehind : kGainBehind) && dz <= kHorizon;
 }
 
-float LaneScore(float x, const RunnerView& runner, const std::vector<Sighting>& ahead, float rowEnd) {
-    float score = -kMoveCost * std::abs(x - runner.x);
+// A sighting that counts, with what touching it adds to a lane's score: all that does not depend on the lane.
+struct Counted {
+    float x, reach, term;
+    bool inTheWay;
+};
+
+bool Touches(float x, const Counted& c) { return std::abs(x - c.x) < c.reach; }
+
+bool SweepsThrough(float from, float to, const Counted& c) {
+    return std::max(from, to) > c.x - c.reach && std::min(from, to) < c.x + c.reach;
+}
+
+// In the order of `ahead`, so every lane adds up its terms as before.
+void CountAhead(const RunnerView& runner, const std::vector<Sighting>& ahead, float rowEnd,
+                std::vector<Counted>& out) {
+    out.clear();
     for (const Sighting& s : ahead) {
         if (!Counts(s, runner)) continue;
         const float dz = std::max(s.z - runner.z, 0.0f);
         const bool inTheWay = s.worth < 0 && dz < runner.speed * kSweepSeconds;
-        if (inTheWay ? SweepsThrough(runner.x, x, s) : Touches(x, s))
-            score += s.worth / (1 + dz / kHalfWeightAt) * (s.z > rowEnd ? kLaterWeight : 1.0f);
+        out.push_back({s.x, s.reach, s.worth / (1 + dz / kHalfWeightAt) * (s.z > rowEnd ? kLaterWeight : 1.0f),
+                       inTheWay});
     }
+}
+
+float LaneScore(float x, const RunnerView& runner, const std::vector<Counted>& counted) {
+    float score = -kMoveCost * std::abs(x - runner.x);
+    for (const Counted& c : counted)
+        if (c.inTheWay ? SweepsThrough(runner.x, x, c) : Touches(x, c)) score += c.term;
     return score;
 }
 
@@ -51,10 +65,11 @@ float RowEnd(const RunnerView& runner, const std::vector<Sighting>& ahead) {
 
 float ChooseLane(const RunnerView& runner, const std::vector<Sighting>& ahead, float currentTarget) {
     const float lo = std::min(runner.minX, runner.maxX), hi = std::max(runner.minX, runner.maxX);
-    const float rowEnd = RowEnd(runner, ahead);
+    static thread_local std::vector<Counted> counted;  // kept for its capacity
+    CountAhead(runner, ahead, RowEnd(runner, ahead), counted);
     float best = std::clamp(currentTarget, lo, hi), bestScore = -1e30f;
     auto consider = [&](float x) {
-        float score = LaneScore(x, runner, ahead, rowEnd);
+        float score = LaneScore(x, runner, counted);
         if (std::abs(x - currentTarget) < 0.05f) score += kStayBonus;
         const bool better = score > bestScore + 1e-4f ||
                             (score > bestScore - 1e-4f && std::abs(x - runner.x) < std::abs(best - runner.x));

@@ -54,8 +54,16 @@ void PlayerTriggers::OnTriggerEnter(engine::Collider* other) {
 
 // False when a gate came too soon after the last one: then nothing else of this contact counts.
 bool PlayerTriggers::CollectAll(engine::SceneObject& other) {
-    const std::vector<ICollectable*> collectables = other.GetComponents<ICollectable>();
-    const bool isGate = other.GetComponent<Gate>() != nullptr;
+    std::vector<ICollectable*> collectables;
+    collectables.swap(spareCollectables_);
+    other.GetComponents(collectables);
+    const bool collected = Collect(collectables, other.GetComponent<Gate>() != nullptr);
+    collectables.clear();
+    spareCollectables_.swap(collectables);
+    return collected;
+}
+
+bool PlayerTriggers::Collect(const std::vector<ICollectable*>& collectables, bool isGate) {
     const float threshold = PlayerManager::Instance ? PlayerManager::Instance->GateCollectThreshold : 0;
     for (ICollectable* collectable : collectables) {
         if (isGate) {

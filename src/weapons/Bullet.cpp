@@ -17,6 +17,7 @@ void Bullet::Init() {
     tr = &transform();
     _shells = GetComponentsInChildren<BulletShell>(true);
     for (BulletShell* shell : _shells) shell->Init();
+    hits_.reserve(4);  // made with the pool, so a first hit in the run allocates nothing
     gameObject().SetActive(false);
 }
 

@@ -40,7 +40,7 @@ void EmptyBulletCasingEmitter::Emmit() {
     engine::ParticleSystem* casing = BA::GetPoolObjectSafe(prototype, &gameObject(), _particles);
     if (!casing) return;
     if (auto* renderer = casing->GetComponent<engine::ParticleSystemRenderer>();
-        renderer && shell && shell->GetMaterial())
+        renderer && shell && shell->GetMaterial() && renderer->sharedMaterial() != shell->GetMaterial())
         renderer->SetSharedMaterial(shell->GetMaterial());
     StartRoutine(ReturnLater(casing));
     casing->Play();

@@ -49,12 +49,10 @@ engine::Routine ForceScript::PushEveryFrame() {
 }
 
 void ForceScript::PushChildren() {
-    rbs.clear();
-    for (engine::Rigidbody* body : GetComponentsInChildren<engine::Rigidbody>()) rbs.emplace_back(body);
-    for (const auto& body : rbs) {
-        rb = body;
+    gameObject().ForEachComponentInChildren<engine::Rigidbody>(false, [this](engine::Rigidbody& body) {
+        rb = &body;
         Push();
-    }
+    });
 }
 
 void ForceScript::Push() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -28,7 +27,6 @@ public:
     bool runOnEnable = false;
     bool forceChildren = false;
     engine::Ref<engine::Rigidbody> rb;
-    std::vector<engine::Ref<engine::Rigidbody>> rbs;
 
     const glm::vec2& ForceRange() const { return forceRange; }
     void SetForceRange(const glm::vec2& v) { forceRange = v; }

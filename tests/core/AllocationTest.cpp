@@ -15,6 +15,16 @@ public:
     void OnTransformParentChanged() override { ++parentChanges; }
 };
 
+// Starts a routine that lives `frames` frames.
+class Waiter : public Component {
+public:
+    int finished = 0;
+    Routine WaitFrames(int frames) {
+        for (int i = 0; i < frames; ++i) co_await NextFrame();
+        ++finished;
+    }
+};
+
 long AllocationsOf(const auto& action) {
     allocationCount = 0;
     allocationCounting = true;
@@ -48,4 +58,22 @@ TEST(Allocation, SteadyDelayedCallsDeactivationsAndReparentingAllocateNothing) {
               0);
     EXPECT_GT(counter->calls - callsBefore, 120);
     EXPECT_EQ(counter->parentChanges - changesBefore, 120);
+}
+
+TEST(Allocation, RoutinesStartedEveryFrameAllocateNothingOnceTheBusiestMomentHasPassed) {
+    Engine engine;
+    auto* waiter = SceneObject::Create("waiter")->AddComponent<Waiter>();
+    // More routines alive at once than one block of bookkeeping holds, some stopped before they end.
+    auto frame = [&](int i) {
+        for (int k = 0; k < 6; ++k) waiter->StartRoutine(waiter->WaitFrames(1 + (i + k) % 7));
+        if (i % 5 == 0) waiter->StopRoutine(waiter->StartRoutine(waiter->WaitFrames(3)));
+        engine.Step(1.0f / 60);
+    };
+    for (int i = 0; i < 60; ++i) frame(i);
+    const int finishedBefore = waiter->finished;
+    EXPECT_EQ(AllocationsOf([&] {
+                  for (int i = 0; i < 120; ++i) frame(i);
+              }),
+              0);
+    EXPECT_GT(waiter->finished - finishedBefore, 6 * 110);  // all but those still waiting at either end
 }

@@ -109,6 +109,13 @@ TEST(Lookup, InChildrenSelfFirstThenDepthFirstAndInactiveOnlyWhenAsked) {
     EXPECT_EQ(root->GetComponentInChildren<Marker>(true)->id, "a1");
     EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>()), (std::vector<std::string>{"b", "b1"}));
     EXPECT_EQ(Ids(root->GetComponentsInChildren<Marker>(true)), (std::vector<std::string>{"a1", "b", "b1"}));
+    for (SceneObject* asked : {root, a})
+        for (bool includeInactive : {false, true}) {  // the walk without a list finds the same, in the same order
+            std::vector<Marker*> visited;
+            asked->ForEachComponentInChildren<Marker>(includeInactive, [&](Marker& m) { visited.push_back(&m); });
+            EXPECT_EQ(visited, asked->GetComponentsInChildren<Marker>(includeInactive))
+                << asked->name() << " " << includeInactive;
+        }
     EXPECT_EQ(a->GetComponentInChildren<Marker>(), nullptr);  // the object asked is inactive itself
     EXPECT_EQ(a->GetComponentInChildren<Marker>(true)->id, "a1");
 

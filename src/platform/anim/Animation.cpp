@@ -26,8 +26,10 @@ void Animation::BuildStates() {
     built_ = true;
     bindings_.SetRoot(&gameObject());
     if (clip && std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.insert(clips.begin(), clip);
+    states_.reserve(clips.size());
     for (AnimationClip* c : clips)
         if (c) AddClip(c);
+    bindings_.MakePose(pose_);  // sized with the object, not on its first frame of play
 }
 
 void Animation::AddClip(AnimationClip* c, const std::string& name) {

@@ -57,10 +57,12 @@ int AnimationBindings::FindOrAdd(SceneObject* target, const AnimationTrack& trac
 }
 
 const std::vector<int>& AnimationBindings::Bind(const AnimationClip& clip) {
-    auto it = clips_.find(&clip);
-    if (it != clips_.end() && it->second.size() == clip.tracks.size()) return it->second;
+    auto it = std::find_if(clips_.begin(), clips_.end(), [&](const ClipMap& m) { return m.clip == &clip; });
+    if (it != clips_.end() && it->bindingOfTrack.size() == clip.tracks.size()) return it->bindingOfTrack;
     std::vector<int> map;
     map.reserve(clip.tracks.size());
+    if (const size_t most = bindings_.size() + clip.tracks.size(); bindings_.capacity() < most)
+        bindings_.reserve(std::max(most, 2 * bindings_.capacity()));  // at most one binding per track
     SceneObject* root = root_.get();
     for (const AnimationTrack& track : clip.tracks) {
         SceneObject* target = nullptr;
@@ -70,7 +72,9 @@ const std::vector<int>& AnimationBindings::Bind(const AnimationClip& clip) {
         }
         map.push_back(target ? FindOrAdd(target, track) : -1);
     }
-    return clips_[&clip] = std::move(map);
+    if (it == clips_.end()) it = clips_.insert(clips_.end(), {&clip, {}});
+    it->bindingOfTrack = std::move(map);
+    return it->bindingOfTrack;
 }
 
 void AnimationBindings::MakePose(Pose& pose) const {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/anim/AnimationClip.h"
@@ -36,7 +35,8 @@ public:
     };
 
     void SetRoot(SceneObject* root);
-    // Binding index per track of the clip (-1 where the path leads nowhere); binds on first use.
+    // Binding index per track of the clip (-1 where the path leads nowhere); binds on first use. Binding another
+    // clip may move what an earlier call returned.
     const std::vector<int>& Bind(const AnimationClip& clip);
     void MakePose(Pose& pose) const;  // sized for the bindings made so far
     const std::vector<Binding>& bindings() const { return bindings_; }
@@ -56,7 +56,11 @@ private:
     int FindOrAdd(SceneObject* target, const AnimationTrack& track);
     Ref<SceneObject> root_;
     std::vector<Binding> bindings_;
-    std::unordered_map<const AnimationClip*, std::vector<int>> clips_;
+    struct ClipMap {
+        const AnimationClip* clip;
+        std::vector<int> bindingOfTrack;
+    };
+    std::vector<ClipMap> clips_;  // a player has a handful of clips: a list beats a table here
     int channelCount_ = 0;
 };
 

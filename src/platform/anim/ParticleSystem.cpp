@@ -95,7 +95,7 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Play(bool withChildren) {
     if (!withChildren) return Restart();
-    for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>()) ps->Restart();
+    gameObject().ForEachComponentInChildren<ParticleSystem>(false, [](ParticleSystem& ps) { ps.Restart(); });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
@@ -105,7 +105,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
         if (ps.particles_.empty()) ps.playing_ = false;
     };
     if (!withChildren) return stop(*this);
-    for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true)) stop(*ps);
+    gameObject().ForEachComponentInChildren<ParticleSystem>(true, stop);
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -113,7 +113,7 @@ void ParticleSystem::Clear(bool withChildren) {
         particles_.clear();
         return;
     }
-    for (ParticleSystem* ps : GetComponentsInChildren<ParticleSystem>(true)) ps->particles_.clear();
+    gameObject().ForEachComponentInChildren<ParticleSystem>(true, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
 glm::mat4 ParticleSystem::SimulationToWorld() const {

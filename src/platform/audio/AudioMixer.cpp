@@ -70,7 +70,8 @@ void AudioMixer::MixAtOwnRate(Voice& v, const std::vector<float>& s, float gain,
     size_t index = static_cast<size_t>(v.position);
     for (int i = 0; i < frames;) {
         const size_t run = std::min(static_cast<size_t>(frames - i), s.size() - index);
-        for (size_t k = 0; k < run; ++k) out[i + k] += s[index + k] * gain;
+        if (out)
+            for (size_t k = 0; k < run; ++k) out[i + k] += s[index + k] * gain;
         i += static_cast<int>(run);
         index += run;
         if (index < s.size()) continue;
@@ -85,6 +86,11 @@ void AudioMixer::MixAtOwnRate(Voice& v, const std::vector<float>& s, float gain,
 
 void AudioMixer::Mix(float* out, int frames) {
     std::fill(out, out + frames, 0.f);
+    MixVoices(out, frames);
+    for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+}
+
+void AudioMixer::MixVoices(float* out, int frames) {
     for (Voice& v : voices_) {
         if (!v.id) continue;
         const AudioSource* src = v.source.get();
@@ -106,7 +112,7 @@ void AudioMixer::Mix(float* out, int frames) {
             const double frac = v.position - static_cast<double>(index);
             const float a = s[index];
             const float b = index + 1 < s.size() ? s[index + 1] : (loop ? s[0] : 0.f);
-            out[i] += static_cast<float>(a + (b - a) * frac) * gain;
+            if (out) out[i] += static_cast<float>(a + (b - a) * frac) * gain;
             v.position += rate;
             if (v.position >= size) {
                 if (!loop) {
@@ -117,7 +123,6 @@ void AudioMixer::Mix(float* out, int frames) {
             }
         }
     }
-    for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
 }
 
 void AudioMixer::StartRecording() {
@@ -140,6 +145,10 @@ void AudioMixer::OnEndFrame() {
         carry_ = wanted - frames;
     }
     if (frames <= 0) return;
+    if (!device_ && !recording_) {  // nobody hears this frame: the voices only move on
+        MixVoices(nullptr, frames);
+        return;
+    }
     if (scratch_.size() < static_cast<size_t>(frames)) scratch_.resize(static_cast<size_t>(frames));
     Mix(scratch_.data(), frames);
     if (device_) Queue(scratch_.data(), frames);

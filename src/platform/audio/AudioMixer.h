@@ -63,6 +63,8 @@ private:
         bool followsLoop = false;
         double position = 0;
     };
+    // Adds the voices into `out` and moves them on; with `out` null they only move on.
+    void MixVoices(float* out, int frames);
     void MixAtOwnRate(Voice& v, const std::vector<float>& s, float gain, bool loop, float* out, int frames);
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 #include "platform/core/Log.h"
@@ -50,6 +51,11 @@ void Time::Reset() {
     frameCount_ = 0;
     inFixedStep_ = false;
     targetFrameRate_ = 60;
+}
+
+size_t Engine::NewSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine::Engine() {
@@ -487,16 +493,15 @@ RoutineHandle Engine::StartRoutine(Component& host, Routine routine) {
     }
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    auto entry = std::make_unique<RoutineEntry>();
+    RoutineEntry* entry = NewRoutineEntry();
     entry->id = ++lastRoutineId_;
     entry->host = &host;
     entry->hostLife = host.Life();
     entry->handle = h;
     h.promise().id = entry->id;
-    RoutineEntry* raw = entry.get();
-    routines_.push_back(std::move(entry));
-    Resume(*raw);
-    return RoutineHandle{raw->id};
+    routines_.push_back(entry);
+    Resume(*entry);
+    return RoutineHandle{entry->id};
 }
 
 bool Engine::StartChildRoutine(Routine::Handle parent, Routine::Handle child) {
@@ -505,7 +510,7 @@ bool Engine::StartChildRoutine(Routine::Handle parent, Routine::Handle child) {
         child.destroy();
         return false;
     }
-    auto entry = std::make_unique<RoutineEntry>();
+    RoutineEntry* entry = NewRoutineEntry();
     entry->id = ++lastRoutineId_;
     entry->parent = parentEntry->id;
     entry->host = parentEntry->host;
@@ -516,16 +521,15 @@ bool Engine::StartChildRoutine(Routine::Handle parent, Routine::Handle child) {
     wait.kind = RoutineWait::Kind::Child;
     wait.frame = Time::frameCount_;
     wait.child = entry->id;
-    RoutineEntry* raw = entry.get();
-    routines_.push_back(std::move(entry));
-    Resume(*raw);
+    routines_.push_back(entry);
+    Resume(*entry);
     // A child that ended without waiting lets the parent go straight on; a stopped parent halts here.
-    return !raw->handle.done() || parentEntry->done;
+    return !entry->handle.done() || parentEntry->done;
 }
 
 Engine::RoutineEntry* Engine::FindRoutine(uint64_t id) {
     for (auto& e : routines_)
-        if (e->id == id) return e.get();
+        if (e->id == id) return e;
     return nullptr;
 }
 
@@ -573,11 +577,39 @@ void Engine::ResumeRoutines(RoutineWait::Kind phase) {
         }
         if (ReadyToResume(e, phase)) Resume(e);
     }
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) {
-        if (!e->done || e->running) return false;
+    DropFinishedRoutines();
+}
+
+// Finished entries go to the spares in place, keeping the order of the rest.
+void Engine::DropFinishedRoutines() {
+    size_t kept = 0;
+    for (RoutineEntry* e : routines_) {
+        if (!e->done || e->running) {
+            routines_[kept++] = e;
+            continue;
+        }
         e->handle.destroy();
-        return true;
-    });
+        *e = RoutineEntry{};
+        spareRoutines_.push_back(e);
+    }
+    routines_.resize(kept);
+}
+
+// Entries come in blocks that double with the number made so far; the lists get room for all of them at once,
+// so starting routines stops reaching the heap once the game has run its busiest moment.
+Engine::RoutineEntry* Engine::NewRoutineEntry() {
+    if (spareRoutines_.empty()) {
+        constexpr size_t kFirstBlock = 8;
+        const size_t count = std::max(kFirstBlock, routineEntriesMade_);
+        routineBlocks_.push_back(std::make_unique<RoutineEntry[]>(count));
+        routineEntriesMade_ += count;
+        routines_.reserve(routineEntriesMade_);
+        spareRoutines_.reserve(routineEntriesMade_);
+        for (size_t i = count; i > 0; --i) spareRoutines_.push_back(&routineBlocks_.back()[i - 1]);
+    }
+    RoutineEntry* e = spareRoutines_.back();
+    spareRoutines_.pop_back();
+    return e;
 }
 
 void Engine::StopRoutine(RoutineHandle handle) {

@@ -35,17 +35,18 @@ public:
 
     // The subsystem of type T, made on first use.
     template <class T> T& System() {
-        auto it = systemsByType_.find(typeid(T));
-        if (it != systemsByType_.end()) return *static_cast<T*>(it->second);
+        if (T* found = FindSystem<T>()) return *found;
         auto owned = std::make_unique<T>();
         T* raw = owned.get();
-        systemsByType_[typeid(T)] = raw;
+        const size_t slot = SystemSlot<T>();
+        if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+        systemsBySlot_[slot] = raw;
         systems_.push_back(std::move(owned));
         return *raw;
     }
     template <class T> T* FindSystem() const {
-        auto it = systemsByType_.find(typeid(T));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = SystemSlot<T>();
+        return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
     }
 
     // Every component of type T in the loaded scenes in hierarchy order.
@@ -111,6 +112,13 @@ public:
     int asyncBuildBudget = 200;
 
 private:
+    // A number per subsystem type, the same for every engine, so finding a subsystem is an index.
+    static size_t NewSystemSlot();
+    template <class T> static size_t SystemSlot() {
+        static const size_t slot = NewSystemSlot();
+        return slot;
+    }
+
     struct RoutineEntry;
     struct InvokeEntry;
     struct PendingLoad;
@@ -127,6 +135,8 @@ private:
     void RemoveFromLists(Component& c);
     void CompactLists();
     void ResumeRoutines(RoutineWait::Kind phase);
+    void DropFinishedRoutines();
+    RoutineEntry* NewRoutineEntry();
     bool ReadyToResume(const RoutineEntry& e, RoutineWait::Kind phase) const;
     void Resume(RoutineEntry& e);
     RoutineEntry* FindRoutine(uint64_t id);
@@ -145,7 +155,7 @@ private:
     void DeleteWithoutHooks(SceneObject* root);
 
     std::vector<std::unique_ptr<Subsystem>> systems_;
-    std::unordered_map<std::type_index, Subsystem*> systemsByType_;
+    std::vector<Subsystem*> systemsBySlot_;  // by SystemSlot, null where that type was never made
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* persistent_ = nullptr;
     Scene* activeScene_ = nullptr;
@@ -165,7 +175,9 @@ private:
         double at;
     };
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<RoutineEntry[]>> routineBlocks_;  // own every entry, running or spare
+    std::vector<RoutineEntry*> routines_, spareRoutines_;
+    size_t routineEntriesMade_ = 0;
     std::vector<std::unique_ptr<InvokeEntry>> invokes_, spareInvokes_;
     std::deque<std::unique_ptr<PendingLoad>> loads_;
     uint64_t lastRoutineId_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/core/Routine.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
@@ -11,17 +13,32 @@ struct FreeFrame {
     FreeFrame* next;
 };
 FreeFrame* freeFrames[kFrameClasses] = {};
+std::size_t framesMade[kFrameClasses] = {};
 std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain - 1; }
+
+// Frames come in blocks that double with the number made so far, so a game that keeps starting more routines at
+// once than before soon stops reaching the heap. Blocks are never given back, as single frames never were.
+void MakeFrames(std::size_t c) {
+    constexpr std::size_t kFirstBlock = 4, kLargestBlock = 128;
+    const std::size_t count = std::clamp(framesMade[c], kFirstBlock, kLargestBlock);
+    const std::size_t bytes = (c + 1) * kFrameGrain;
+    char* block = static_cast<char*>(::operator new(count * bytes));
+    for (std::size_t i = 0; i < count; ++i) {
+        auto* f = reinterpret_cast<FreeFrame*>(block + i * bytes);
+        f->next = freeFrames[c];
+        freeFrames[c] = f;
+    }
+    framesMade[c] += count;
+}
 }  // namespace
 
 void* RoutineFrames::Take(std::size_t size) {
     const std::size_t c = FrameClass(size);
     if (c >= kFrameClasses) return ::operator new(size);
-    if (FreeFrame* f = freeFrames[c]) {
-        freeFrames[c] = f->next;
-        return f;
-    }
-    return ::operator new((c + 1) * kFrameGrain);
+    if (!freeFrames[c]) MakeFrames(c);
+    FreeFrame* f = freeFrames[c];
+    freeFrames[c] = f->next;
+    return f;
 }
 
 void RoutineFrames::Give(void* frame, std::size_t size) noexcept {

@@ -76,6 +76,15 @@ public:
         GetComponentsInChildren(includeInactive, out);
         return out;
     }
+    // The same components in the same order, handed to `visit` without a list; `visit` must leave the hierarchy
+    // as it is.
+    template <class T, class F> void ForEachComponentInChildren(bool includeInactive, F&& visit) const {
+        if (!includeInactive && !activeInHierarchy_ && inWorld()) return;
+        for (auto& c : components_)
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyPending_) visit(*t);
+        for (Transform* child : transform_.children())
+            child->gameObject().ForEachComponentInChildren<T>(includeInactive, visit);
+    }
     // Self first, then up the parents.
     template <class T> T* GetComponentInParent(bool includeInactive = false) const {
         for (const Transform* t = &transform_; t; t = t->parent()) {
