@@ -11,6 +11,9 @@ namespace engine {
 
 class Graphic;
 class CanvasScaler;
+class ILayoutController;
+class RectTransform;
+class Transform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -38,13 +41,16 @@ public:
     // The camera whose screen this canvas is drawn in: null for overlays.
     Camera* EventCamera() const;
 
-    // Layout state, filled by the interface system each frame.
+    // Layout state, filled by the interface system when something in the canvas changed.
     struct Item {
         Graphic* graphic;
         Rect rect;
     };
     Rect rootRect;
     std::vector<Item> graphics;  // in drawing order
+    std::vector<ILayoutController*> controllers;  // run every frame: they may change what is laid out
+    std::vector<RectTransform*> placed;           // the elements the last layout placed
+    uint64_t layouts = 0;                         // how many times the canvas was laid out
     std::vector<UIVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<UIDrawCommand> commands;
@@ -52,6 +58,16 @@ public:
 
     // Places the root for the screen (overlay and camera canvases) and returns the root rectangle.
     Rect PlaceRoot();
+
+    // Marks every canvas above a transform (itself included) to be laid out again.
+    static void MarkLayoutChanged(const Transform& from);
+    void MarkLayoutChanged() { layoutChanged_ = true; }
+    bool layoutChanged() const { return layoutChanged_; }
+    void ClearLayoutChanged() { layoutChanged_ = false; }
+    // Moves on whenever an element that a layout may have listed is destroyed: every canvas is laid out again.
+    static uint64_t elementsVersion() { return elementsVersion_; }
+    static void ElementDestroyed() { ++elementsVersion_; }
+    static uint64_t canvasVersion() { return canvasVersion_; }
 
 private:
     bool HasEnabledCanvasAbove() const;
@@ -61,6 +77,9 @@ private:
     mutable bool rootFound_ = false;
     mutable uint64_t rootHierarchyVersion_ = 0, rootCanvasVersion_ = 0;
     static inline uint64_t canvasVersion_ = 1;
+    static inline uint64_t elementsVersion_ = 1;
+    bool layoutChanged_ = true;
+    bool placedInWorld_ = false;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
