@@ -111,10 +111,7 @@ void Place(Transform& t, const glm::vec3& position, const glm::quat& rotation, c
 }  // namespace
 
 Rect Canvas::PlaceRoot() {
-    // A world canvas's rectangle is its own, and it changes only through setters, which mark the canvas.
-    const bool wasWorld = placedInWorld_;
     placedInWorld_ = renderMode == RenderMode::WorldSpace;
-    if (placedInWorld_ && wasWorld && !layoutChanged_) return rootRect;
     RectTransform* rt = GetComponent<RectTransform>();
     Transform& t = transform();
     Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;

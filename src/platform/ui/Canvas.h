@@ -58,6 +58,11 @@ public:
 
     // Places the root for the screen (overlay and camera canvases) and returns the root rectangle.
     Rect PlaceRoot();
+    // Whether PlaceRoot would return rootRect unchanged without looking: a world canvas's rectangle is its own,
+    // and it changes only through setters, which mark the canvas.
+    bool RootUnchanged() const {
+        return renderMode == RenderMode::WorldSpace && placedInWorld_ && !layoutChanged_;
+    }
 
     // Marks every canvas above a transform (itself included) to be laid out again.
     static void MarkLayoutChanged(const Transform& from);

@@ -85,7 +85,7 @@ void UISystem::UpdateLayout() {
             canvas->MarkLayoutChanged();
             continue;
         }
-        const Rect root = canvas->PlaceRoot();
+        const Rect root = canvas->RootUnchanged() ? canvas->rootRect : canvas->PlaceRoot();
         if (!everything && !canvas->layoutChanged() && root == canvas->rootRect && !Adjusted(*canvas)) continue;
         canvas->rootRect = root;
         canvas->graphics.clear();
