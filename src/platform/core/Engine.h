@@ -35,17 +35,18 @@ public:
 
     // The subsystem of type T, made on first use.
     template <class T> T& System() {
-        auto it = systemsByType_.find(typeid(T));
-        if (it != systemsByType_.end()) return *static_cast<T*>(it->second);
-        auto owned = std::make_unique<T>();
+        if (T* found = FindSystem<T>()) return *found;
+        auto owned = std::make_unique<T>();  // its constructor may make other systems
         T* raw = owned.get();
-        systemsByType_[typeid(T)] = raw;
+        const size_t slot = SystemSlot<T>();
+        if (systemsBySlot_.size() <= slot) systemsBySlot_.resize(slot + 1, nullptr);
+        systemsBySlot_[slot] = raw;
         systems_.push_back(std::move(owned));
         return *raw;
     }
     template <class T> T* FindSystem() const {
-        auto it = systemsByType_.find(typeid(T));
-        return it == systemsByType_.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = SystemSlot<T>();
+        return slot < systemsBySlot_.size() ? static_cast<T*>(systemsBySlot_[slot]) : nullptr;
     }
 
     // Every component of type T in the loaded scenes in hierarchy order.
@@ -145,7 +146,16 @@ private:
     void DeleteWithoutHooks(SceneObject* root);
 
     std::vector<std::unique_ptr<Subsystem>> systems_;
-    std::unordered_map<std::type_index, Subsystem*> systemsByType_;
+    // Each subsystem type gets a slot number the first time it is asked for, so a look-up is an index.
+    static size_t NextSystemSlot() {
+        static size_t next = 0;
+        return next++;
+    }
+    template <class T> static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
+    std::vector<Subsystem*> systemsBySlot_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* persistent_ = nullptr;
     Scene* activeScene_ = nullptr;
