@@ -71,7 +71,7 @@ bool Canvas::HasEnabledCanvasAbove() const {
     return false;
 }
 
-bool Canvas::isRootCanvas() const {
+bool Canvas::FindRoot() const {
     if (!isActiveAndEnabled()) return !HasEnabledCanvasAbove();
     if (rootHierarchyVersion_ != Transform::hierarchyVersion() || rootCanvasVersion_ != canvasVersion_) {
         rootFound_ = !HasEnabledCanvasAbove();

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/RenderDevice.h"
@@ -34,7 +35,12 @@ public:
     float planeDistance = 100;
     int sortingOrder = 0;  // overlay and camera canvases: higher draws on top
 
-    bool isRootCanvas() const;
+    bool isRootCanvas() const {
+        if (enabled() && gameObject().activeInHierarchy() && rootHierarchyVersion_ == Transform::hierarchyVersion() &&
+            rootCanvasVersion_ == canvasVersion_)
+            return rootFound_;
+        return FindRoot();
+    }
     Canvas* rootCanvas();
     // Canvas units to screen pixels (1 for world canvases).
     float scaleFactor() const;
@@ -76,6 +82,7 @@ public:
 
 private:
     bool HasEnabledCanvasAbove() const;
+    bool FindRoot() const;
     // Whether this canvas is a root, as found under the hierarchy and canvas versions it was found at.
     // Only kept while the canvas is active: then every canvas above it is too, so each change of theirs
     // that matters runs OnEnable, OnDisable or the destructor, which move the canvas version on.

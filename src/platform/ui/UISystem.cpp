@@ -19,7 +19,7 @@ bool IsOverlay(const Canvas& c) {
 }
 bool IsCameraSpace(const Canvas& c) { return c.renderMode == RenderMode::ScreenSpaceCamera && c.worldCamera; }
 bool IsWorld(const Canvas& c) { return c.renderMode == RenderMode::WorldSpace; }
-bool Drawable(const Canvas& c) { return c.isActiveAndEnabled() && c.isRootCanvas(); }
+bool Drawable(const Canvas& c) { return c.enabled() && c.gameObject().activeInHierarchy() && c.isRootCanvas(); }
 // Lower sorting orders first; canvases of equal order in the order they were enabled.
 bool DrawOrder(const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->registration < b->registration;
