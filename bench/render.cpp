@@ -53,9 +53,9 @@ RectTransform* Element(const std::string& name, Transform* parent, glm::vec2 anc
                        glm::vec2 size) {
     SceneObject* o = SceneObject::Create(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->anchoredPosition = position;
-    rt->sizeDelta = size;
+    rt->SetAnchors(anchor, anchor);
+    rt->SetAnchoredPosition(position);
+    rt->SetSizeDelta(size);
     return rt;
 }
 
@@ -114,7 +114,7 @@ void BuildScene() {
         SceneObject* c = SceneObject::Create("Label " + std::to_string(i));
         c->transform().SetPosition({rng.Range(-8.0f, 8.0f), rng.Range(2.0f, 4.0f), rng.Range(6.0f, 60.0f)});
         c->transform().SetLocalScale(glm::vec3(0.01f));
-        c->AddComponent<RectTransform>()->sizeDelta = {200, 100};
+        c->AddComponent<RectTransform>()->SetSizeDelta({200, 100});
         c->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
         AddText(Element("Value", &c->transform(), {0.5f, 0.5f}, {0, 0}, {200, 100}), std::to_string(rng.Range(1, 999)),
                 60);

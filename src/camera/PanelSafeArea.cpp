@@ -32,6 +32,5 @@ void PanelSafeArea::Init() {
     if (SameRect(area, LastSafeArea)) return;
     LastSafeArea = area;
     const glm::vec2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
-    Panel->anchorMin = area.min() / screen;
-    Panel->anchorMax = area.max() / screen;
+    Panel->SetAnchors(area.min() / screen, area.max() / screen);
 }

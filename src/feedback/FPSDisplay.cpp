@@ -75,8 +75,9 @@ void FPSDisplay::DrawLabel() {
         root->AddComponent<engine::Canvas>()->sortingOrder = 32767;
         engine::SceneObject* item = engine::SceneObject::Create("Text", &root->transform());
         auto* rt = item->AddComponent<engine::RectTransform>();
-        rt->anchorMin = rt->anchorMax = rt->pivot = glm::vec2(0, 1);
-        rt->sizeDelta = {200, 100};
+        rt->SetAnchors(glm::vec2(0, 1), glm::vec2(0, 1));
+        rt->SetPivot(glm::vec2(0, 1));
+        rt->SetSizeDelta({200, 100});
         auto* text = item->AddComponent<engine::Text>();
         text->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
         text->raycastTarget = false;
@@ -93,5 +94,5 @@ void FPSDisplay::DrawLabel() {
     float x = position.x;
     if (alignment == Alignment::Right)
         x = static_cast<float>(engine::Screen::width()) - position.x - text.preferredWidth();
-    text.GetComponent<engine::RectTransform>()->anchoredPosition = {x, -position.y};
+    text.GetComponent<engine::RectTransform>()->SetAnchoredPosition({x, -position.y});
 }

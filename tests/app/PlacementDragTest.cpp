@@ -22,7 +22,7 @@ TEST_F(AutopilotPlacement, DragsTheStrongestOntoTheWeakestWhileItGainsThenTapsAp
     ui->AddComponent<engine::Canvas>();
     auto* control = engine::SceneObject::Create("Apply Button", &applyButton->transform());
     auto* rect = control->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {300, 120};
+    rect->SetSizeDelta({300, 120});
     control->AddComponent<engine::Image>()->raycastTarget = true;
     control->AddComponent<ApplyOnClick>();
     applyButton->AddComponent<engine::RectTransform>();

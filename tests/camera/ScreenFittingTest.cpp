@@ -83,25 +83,25 @@ TEST(PanelSafeArea, FitsThePanelToTheSafeAreaOnceAndThenRests) {
     auto* panel = engine::SceneObject::Create("Panel");
     panel->SetActive(false);
     auto* rect = panel->AddComponent<engine::RectTransform>();
-    rect->anchorMin = {0.2f, 0.2f};
-    rect->sizeDelta = {50, 80};
+    rect->SetAnchorMin({0.2f, 0.2f});
+    rect->SetSizeDelta({50, 80});
     auto* safe = panel->AddComponent<PanelSafeArea>();
     panel->SetActive(true);
     EXPECT_EQ(panel->name(), "pan_safeArea");
-    EXPECT_EQ(rect->anchorMin, glm::vec2(0, 0)) << "no notch: the whole screen";
-    EXPECT_EQ(rect->anchorMax, glm::vec2(1, 1));
+    EXPECT_EQ(rect->anchorMin(), glm::vec2(0, 0)) << "no notch: the whole screen";
+    EXPECT_EQ(rect->anchorMax(), glm::vec2(1, 1));
     EXPECT_EQ(rect->offsetMin(), glm::vec2(0, 0));
     EXPECT_EQ(rect->offsetMax(), glm::vec2(0, 0));
 
     engine::Screen::SetSafeArea({0, 100, 1000, 1800});  // a notch on top and a home bar below
     engine.StepFrames(1);
-    EXPECT_EQ(rect->anchorMin, glm::vec2(0, 0.05f));
-    EXPECT_EQ(rect->anchorMax, glm::vec2(1, 0.95f));
+    EXPECT_EQ(rect->anchorMin(), glm::vec2(0, 0.05f));
+    EXPECT_EQ(rect->anchorMax(), glm::vec2(1, 0.95f));
     EXPECT_FALSE(safe->enabled()) << "done after its first frame";
 
     engine::Screen::SetSafeArea({50, 0, 900, 2000});
     engine.StepFrames(2);
-    EXPECT_EQ(rect->anchorMin, glm::vec2(0, 0.05f)) << "later changes are not followed";
+    EXPECT_EQ(rect->anchorMin(), glm::vec2(0, 0.05f)) << "later changes are not followed";
 }
 
 TEST(CanvasRotator, StaysUprightAndUnmirroredOnAMirroredMagazine) {

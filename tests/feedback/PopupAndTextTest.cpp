@@ -232,14 +232,14 @@ TEST(FPSDisplay, WithoutATextElementItDrawsABoldLabelFromTheTopCorner) {
     EXPECT_EQ(label->fontStyle, FontStyle::Bold);
     EXPECT_EQ(label->color, Color(0, 1, 0, 1));
     auto* rt = label->GetComponent<RectTransform>();
-    EXPECT_EQ(rt->anchoredPosition, glm::vec2(16, -16));
-    EXPECT_EQ(rt->sizeDelta, glm::vec2(200, 100));
+    EXPECT_EQ(rt->anchoredPosition(), glm::vec2(16, -16));
+    EXPECT_EQ(rt->sizeDelta(), glm::vec2(200, 100));
     ASSERT_TRUE(label->GetComponentInParent<Canvas>());
     EXPECT_EQ(label->GetComponentInParent<Canvas>()->renderMode, RenderMode::ScreenSpaceOverlay);
 
     fps->alignment = FPSDisplay::Alignment::Right;
     engine.Step(1.0 / 60);
-    EXPECT_NEAR(rt->anchoredPosition.x, 720 - 16 - label->preferredWidth(), 1e-3);
+    EXPECT_NEAR(rt->anchoredPosition().x, 720 - 16 - label->preferredWidth(), 1e-3);
     EXPECT_GT(label->preferredWidth(), 50);
 
     SceneObject::Destroy(&fps->gameObject());

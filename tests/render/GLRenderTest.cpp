@@ -150,8 +150,8 @@ TEST_F(GLDemo, LaterInterfaceElementsCoverEarlierTextsInHierarchyOrder) {
     auto element = [&](const std::string& name, glm::vec2 position, glm::vec2 size) {
         SceneObject* o = SceneObject::Create(name, &root->transform());
         auto* rt = o->AddComponent<RectTransform>();
-        rt->anchoredPosition = position;
-        rt->sizeDelta = size;
+        rt->SetAnchoredPosition(position);
+        rt->SetSizeDelta(size);
         return o;
     };
     auto text = [&](const std::string& name, glm::vec2 position) {

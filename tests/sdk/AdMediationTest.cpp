@@ -283,8 +283,8 @@ TEST(AdMediation, BannerStripSitsAtTheBottomWhileShownAndPaysOncePerRefresh) {
     ASSERT_NE(o.ads.bannerOverlay(), nullptr);
     EXPECT_TRUE(o.ads.IsBannerShowing(kUnit));
     auto* strip = o.ads.bannerOverlay()->transform().GetChild(0)->gameObject().GetComponent<RectTransform>();
-    EXPECT_EQ(strip->anchorMin, glm::vec2(0, 0));
-    EXPECT_EQ(strip->anchorMax, glm::vec2(1, 0));
+    EXPECT_EQ(strip->anchorMin(), glm::vec2(0, 0));
+    EXPECT_EQ(strip->anchorMax(), glm::vec2(1, 0));
     EXPECT_EQ(paid, 1);
     o.Run(3.2f);  // refreshed once: 2 s, then a 1 s load
     EXPECT_EQ(paid, 2);

@@ -33,7 +33,7 @@ TEST(Allocation, SteadyFramesOfMeshesTextsAndPanelsAllocateNothing) {
         SceneObject* c = SceneObject::Create("label");
         c->transform().SetPosition({0, 2, 10 + float(i)});
         c->transform().SetLocalScale(glm::vec3(0.01f));
-        c->AddComponent<RectTransform>()->sizeDelta = {200, 100};
+        c->AddComponent<RectTransform>()->SetSizeDelta({200, 100});
         c->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
         RectTransform* rt = ui.Element<Text, Outline, Shadow>("value", {0, 0}, {200, 100}, &c->transform());
         counters.push_back(rt->GetComponent<Text>());

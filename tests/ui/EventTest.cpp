@@ -176,14 +176,14 @@ TEST(Slider, PressAndDragSetTheValueAndPlaceTheFill) {
     ui.Run(4);
     EXPECT_EQ(values, (std::vector<float>{2.5f, 7.5f, 10}));  // clamped at the end
     ui.Layout();
-    EXPECT_EQ(fill->anchorMax.x, 1);
+    EXPECT_EQ(fill->anchorMax().x, 1);
     slider->wholeNumbers = true;
     slider->SetValue(3.4f);
     EXPECT_EQ(slider->value(), 3);
     slider->SetValueWithoutNotify(6);
     EXPECT_EQ(values.size(), 4u);
     ui.Layout();
-    EXPECT_FLOAT_EQ(fill->anchorMax.x, 0.6f);
+    EXPECT_FLOAT_EQ(fill->anchorMax().x, 0.6f);
 }
 
 TEST(Dropdown, OpensAListChoosesAnOptionAndClosesOnAClickOutside) {
@@ -242,7 +242,7 @@ TEST(EventSystem, CameraAndWorldCanvasesAreHitWhereTheyAppearOnScreen) {
     SceneObject* sign = SceneObject::Create("Sign");
     sign->transform().SetPosition({1, 1, 10});
     sign->transform().SetLocalScale(glm::vec3(0.01f));
-    sign->AddComponent<RectTransform>()->sizeDelta = {200, 100};
+    sign->AddComponent<RectTransform>()->SetSizeDelta({200, 100});
     sign->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
     int signClicks = 0;
     ui.AddButton("sign button", {0, 0}, {200, 100}, &signClicks, &sign->transform());

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "UIFixture.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -24,11 +26,11 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
     Engine engine;
     for (const Case& c : cases) {
         auto* rt = SceneObject::Create("e")->AddComponent<RectTransform>();
-        rt->anchorMin = c.anchorMin;
-        rt->anchorMax = c.anchorMax;
-        rt->pivot = c.pivot;
-        rt->anchoredPosition = c.position;
-        rt->sizeDelta = c.size;
+        rt->SetAnchorMin(c.anchorMin);
+        rt->SetAnchorMax(c.anchorMax);
+        rt->SetPivot(c.pivot);
+        rt->SetAnchoredPosition(c.position);
+        rt->SetSizeDelta(c.size);
         EXPECT_EQ(rt->PivotPositionIn(parent), c.expectedPivot);
         EXPECT_EQ(rt->RectIn(parent), c.expectedRect);
     }
@@ -37,8 +39,8 @@ TEST(RectTransform, AnchorsPivotAndOffsetsPlaceTheRectangle) {
 TEST(RectTransform, OffsetsAreTheEdgesFromTheAnchors) {
     Engine engine;
     auto* rt = SceneObject::Create("e")->AddComponent<RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
     rt->SetOffsetMin({10, 20});
     rt->SetOffsetMax({-30, -40});
     EXPECT_EQ(rt->offsetMin(), glm::vec2(10, 20));
@@ -80,7 +82,8 @@ TEST(Canvas, OverlaySpaceIsScreenPixelsAndElementsFollowTheScreen) {
     UIFixture ui;
     Screen::SetSize(1080, 2340);  // scale 1.5 by width: the canvas is 720 x 1560 units
     RectTransform* corner = ui.Element("corner", {20, -20}, {100, 50});
-    corner->anchorMin = corner->anchorMax = corner->pivot = {0, 1};
+    corner->SetAnchors({0, 1}, {0, 1});
+    corner->SetPivot({0, 1});
     ui.Layout();
     EXPECT_EQ(ui.canvas->rootRect, Rect(-360, -780, 720, 1560));
     glm::vec3 c[4];
@@ -100,9 +103,9 @@ TEST(RectTransform, MovingTheTransformFromCodeMovesTheAnchoredPosition) {
     ui.Layout();
     icon->transform().SetPosition({100, 200, 0});  // screen pixels: 260 left of and 440 below the centre
     ui.Layout();
-    EXPECT_EQ(icon->anchoredPosition, glm::vec2(-260, -440));
+    EXPECT_EQ(icon->anchoredPosition(), glm::vec2(-260, -440));
     EXPECT_EQ(glm::vec2(icon->transform().position()), glm::vec2(100, 200));
-    icon->anchoredPosition = {10, 10};  // and the other way round
+    icon->SetAnchoredPosition({10, 10});  // and the other way round
     ui.Layout();
     EXPECT_EQ(glm::vec2(icon->transform().position()), glm::vec2(370, 650));
 
@@ -150,5 +153,74 @@ TEST(Canvas, ACanvasIsARootOnlyWhileNoEnabledCanvasIsAboveIt) {
     for (const Step& s : steps) {
         s.change();
         EXPECT_EQ(canvas->isRootCanvas(), s.root) << s.what;
+    }
+}
+
+namespace {
+const Canvas::Item* Listed(const Canvas& canvas, const Graphic* g) {
+    for (const Canvas::Item& item : canvas.graphics)
+        if (item.graphic == g) return &item;
+    return nullptr;
+}
+}  // namespace
+
+TEST(Canvas, IsLaidOutAgainOnlyWhenSomethingInItChanged) {
+    UIFixture ui;
+    RectTransform* panel = ui.Element("panel", {0, 0}, {400, 300});
+    RectTransform* icon = ui.Element<Image>("icon", {0, 0}, {0, 0}, &panel->transform());
+    icon->SetAnchors({0, 0}, {1, 1});  // stretched over the panel
+    auto* image = icon->GetComponent<Image>();
+    auto* label = ui.Element<Text>("label", {0, 0}, {300, 100}, &panel->transform())->GetComponent<Text>();
+    ASSERT_TRUE(label->ActiveFont().valid()) << "DejaVu Sans is needed (fonts-dejavu-core)";
+    label->text = "Go";
+    RectTransform* box = ui.Element("box", {0, 400}, {100, 100});
+
+    SceneObject* otherRoot = SceneObject::Create("Other");
+    otherRoot->AddComponent<RectTransform>();
+    Canvas* other = otherRoot->AddComponent<Canvas>();
+    otherRoot->AddComponent<CanvasScaler>();
+    RectTransform* otherItem = ui.Element<Image>("other item", {0, 0}, {50, 50}, &otherRoot->transform());
+
+    UISystem& system = UISystem::Get();
+    system.PrepareFrame();
+    system.PrepareFrame();
+    const uint64_t settled = ui.canvas->layouts;
+    system.PrepareFrame();
+    EXPECT_EQ(ui.canvas->layouts, settled) << "nothing changed";
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool laidOut;
+        std::function<bool()> shows;
+    } changes[] = {
+        {"panel size", [&] { panel->SetSizeDelta({200, 100}); }, true,
+         [&] { return Listed(*ui.canvas, image)->rect == Rect(-100, -50, 200, 100); }},
+        {"the same size again", [&] { panel->SetSizeDelta({200, 100}); }, false, [] { return true; }},
+        {"icon anchors", [&] { icon->SetAnchors({0, 0}, {0.5f, 1}); }, true,
+         [&] { return Listed(*ui.canvas, image)->rect.width == 100; }},
+        {"moved by code", [&] { panel->transform().SetLocalPosition({30, 40, 0}); }, true,
+         [&] { return panel->anchoredPosition() == glm::vec2(30, 40); }},
+        {"text", [&] { label->text = "Gone"; }, false,
+         [&] { return ui.canvas->vertices.size() == 4 * (1 + 4); }},  // the icon and four glyphs
+        {"new parent", [&] { icon->transform().SetParent(&box->transform(), false); }, true,
+         [&] { return Listed(*ui.canvas, image)->rect == Rect(-25, -50, 50, 100); }},  // half of the box
+        {"hidden", [&] { icon->gameObject().SetActive(false); }, true,
+         [&] { return !Listed(*ui.canvas, image); }},
+        {"shown", [&] { icon->gameObject().SetActive(true); }, true, [&] { return Listed(*ui.canvas, image); }},
+        {"image switched off", [&] { image->SetEnabled(false); }, true, [&] { return !Listed(*ui.canvas, image); }},
+        {"screen size", [&] { Screen::SetSize(720, 1560); }, true,
+         [&] { return ui.canvas->rootRect == Rect(-360, -780, 720, 1560); }},
+        {"another canvas", [&] { otherItem->SetSizeDelta({60, 60}); }, false,
+         [&] { return other->graphics.size() == 1 && other->graphics[0].rect.width == 60; }},
+        {"destroyed", [&] { ui.engine.DestroyNow(&label->gameObject()); }, true,
+         [&] { return ui.canvas->graphics.empty(); }},
+    };
+    for (const Change& c : changes) {
+        const uint64_t before = ui.canvas->layouts;
+        c.apply();
+        system.PrepareFrame();
+        EXPECT_EQ(ui.canvas->layouts != before, c.laidOut) << c.what;
+        EXPECT_TRUE(c.shows()) << c.what;
     }
 }

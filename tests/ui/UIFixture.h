@@ -28,8 +28,8 @@ struct UIFixture {
                                    engine::Transform* parent = nullptr) {
         engine::SceneObject* o = engine::SceneObject::Create(name, parent ? parent : &canvas->transform());
         auto* rt = o->AddComponent<engine::RectTransform>();
-        rt->anchoredPosition = position;
-        rt->sizeDelta = size;
+        rt->SetAnchoredPosition(position);
+        rt->SetSizeDelta(size);
         (o->AddComponent<Components>(), ...);
         return rt;
     }

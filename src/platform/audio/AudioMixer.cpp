@@ -86,11 +86,12 @@ void AudioMixer::MixAtOwnRate(Voice& v, const std::vector<float>& s, float gain,
 
 void AudioMixer::Mix(float* out, int frames) {
     std::fill(out, out + frames, 0.f);
-    MixVoices(out, frames);
-    for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+    if (MixVoices(out, frames))  // silence needs no clamping
+        for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
 }
 
-void AudioMixer::MixVoices(float* out, int frames) {
+bool AudioMixer::MixVoices(float* out, int frames) {
+    bool mixed = false;
     for (Voice& v : voices_) {
         if (!v.id) continue;
         const AudioSource* src = v.source.get();
@@ -102,6 +103,7 @@ void AudioMixer::MixVoices(float* out, int frames) {
         const double rate = src ? std::max(0.f, src->pitch) : 1.0;
         const bool loop = v.followsLoop && src && src->loop;
         const std::vector<float>& s = *v.samples;
+        mixed = true;
         if (rate == 1.0 && !s.empty() && v.position == std::floor(v.position)) {
             MixAtOwnRate(v, s, gain, loop, out, frames);
             continue;
@@ -123,6 +125,7 @@ void AudioMixer::MixVoices(float* out, int frames) {
             }
         }
     }
+    return mixed;
 }
 
 void AudioMixer::StartRecording() {

@@ -64,7 +64,7 @@ private:
         double position = 0;
     };
     // Adds the voices into `out` and moves them on; with `out` null they only move on.
-    void MixVoices(float* out, int frames);
+    bool MixVoices(float* out, int frames);  // true if any voice was mixed in
     void MixAtOwnRate(Voice& v, const std::vector<float>& s, float gain, bool loop, float* out, int frames);
     Voice* Find(VoiceId id);
     const Voice* Find(VoiceId id) const;

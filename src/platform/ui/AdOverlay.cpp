@@ -22,10 +22,9 @@ RectTransform* AddElement(Transform& parent, const char* name, glm::vec2 anchorM
                           glm::vec2 position, glm::vec2 size) {
     SceneObject* object = SceneObject::Create(name, &parent);
     auto* rect = object->AddComponent<RectTransform>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
     return rect;
 }
 Image* AddImage(Transform& parent, const char* name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position,
@@ -158,9 +157,8 @@ void AdOverlay::RefreshBanner(const AdMediation& ads) {
         strip->color = shown->color;
         auto* rect = strip->GetComponent<RectTransform>();
         const float edge = shown->position == BannerPosition::TopCenter ? 1.0f : 0.0f;
-        rect->anchorMin = {0, edge};
-        rect->anchorMax = {1, edge};
-        rect->pivot = {0.5f, edge};
+        rect->SetAnchors({0, edge}, {1, edge});
+        rect->SetPivot({0.5f, edge});
     }
     if (Text* label = bannerLabel_.get()) label->SetText("Ad | " + shown->networkName);
 }

@@ -50,8 +50,14 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
 
 Canvas::~Canvas() { ++canvasVersion_; }
 
+void Canvas::MarkLayoutChanged(const Transform& from) {
+    for (const Transform* t = &from; t; t = t->parent())
+        if (Canvas* c = t->gameObject().GetComponent<Canvas>()) c->MarkLayoutChanged();
+}
+
 void Canvas::OnEnable() {
     ++canvasVersion_;
+    layoutChanged_ = true;
     UISystem::Get().Register(this);
 }
 void Canvas::OnDisable() {
@@ -65,7 +71,7 @@ bool Canvas::HasEnabledCanvasAbove() const {
     return false;
 }
 
-bool Canvas::isRootCanvas() const {
+bool Canvas::FindRoot() const {
     if (!isActiveAndEnabled()) return !HasEnabledCanvasAbove();
     if (rootHierarchyVersion_ != Transform::hierarchyVersion() || rootCanvasVersion_ != canvasVersion_) {
         rootFound_ = !HasEnabledCanvasAbove();
@@ -96,7 +102,16 @@ Camera* Canvas::EventCamera() const {
     return worldCamera ? worldCamera.get() : Camera::main();
 }
 
+namespace {
+// Sets the placement only where it differs, so that a canvas standing still keeps its transforms clean.
+void Place(Transform& t, const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+    if (t.position() != position || t.rotation() != rotation) t.SetPositionAndRotation(position, rotation);
+    if (t.localScale() != scale) t.SetLocalScale(scale);
+}
+}  // namespace
+
 Rect Canvas::PlaceRoot() {
+    placedInWorld_ = renderMode == RenderMode::WorldSpace;
     RectTransform* rt = GetComponent<RectTransform>();
     Transform& t = transform();
     Camera* camera = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
@@ -109,9 +124,10 @@ Rect Canvas::PlaceRoot() {
     const glm::vec2 size(w / s, h / s);
     if (rt) {
         rt->drivenByCanvas = true;
-        rt->anchorMin = rt->anchorMax = rt->pivot = glm::vec2(0.5f);
-        rt->anchoredPosition = glm::vec2(0);
-        rt->sizeDelta = size;
+        rt->SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+        rt->SetPivot(glm::vec2(0.5f));
+        rt->SetAnchoredPosition(glm::vec2(0));
+        rt->SetSizeDelta(size);
     }
     if (camera) {
         const float d = std::max(planeDistance, camera->nearClipPlane + 1e-3f);
@@ -119,11 +135,9 @@ Rect Canvas::PlaceRoot() {
                                                       : 2 * d * std::tan(glm::radians(camera->fieldOfView) * 0.5f);
         const float unit = viewHeight / h * s;
         const Transform& ct = camera->transform();
-        t.SetPositionAndRotation(ct.position() + ct.forward() * d, ct.rotation());
-        t.SetLocalScale(glm::vec3(unit));
+        Place(t, ct.position() + ct.forward() * d, ct.rotation(), glm::vec3(unit));
     } else {
-        t.SetPositionAndRotation(glm::vec3(w * 0.5f, h * 0.5f, 0), glm::quat(1, 0, 0, 0));
-        t.SetLocalScale(glm::vec3(s, s, 1));
+        Place(t, glm::vec3(w * 0.5f, h * 0.5f, 0), glm::quat(1, 0, 0, 0), glm::vec3(s, s, 1));
     }
     return Rect(-size.x * 0.5f, -size.y * 0.5f, size.x, size.y);
 }

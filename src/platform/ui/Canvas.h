@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/RenderDevice.h"
@@ -11,6 +12,9 @@ namespace engine {
 
 class Graphic;
 class CanvasScaler;
+class ILayoutController;
+class RectTransform;
+class Transform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
@@ -31,20 +35,28 @@ public:
     float planeDistance = 100;
     int sortingOrder = 0;  // overlay and camera canvases: higher draws on top
 
-    bool isRootCanvas() const;
+    bool isRootCanvas() const {
+        if (enabled() && gameObject().activeInHierarchy() && rootHierarchyVersion_ == Transform::hierarchyVersion() &&
+            rootCanvasVersion_ == canvasVersion_)
+            return rootFound_;
+        return FindRoot();
+    }
     Canvas* rootCanvas();
     // Canvas units to screen pixels (1 for world canvases).
     float scaleFactor() const;
     // The camera whose screen this canvas is drawn in: null for overlays.
     Camera* EventCamera() const;
 
-    // Layout state, filled by the interface system each frame.
+    // Layout state, filled by the interface system when something in the canvas changed.
     struct Item {
         Graphic* graphic;
         Rect rect;
     };
     Rect rootRect;
     std::vector<Item> graphics;  // in drawing order
+    std::vector<ILayoutController*> controllers;  // run every frame: they may change what is laid out
+    std::vector<RectTransform*> placed;           // the elements the last layout placed
+    uint64_t layouts = 0;                         // how many times the canvas was laid out
     std::vector<UIVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<UIDrawCommand> commands;
@@ -52,15 +64,34 @@ public:
 
     // Places the root for the screen (overlay and camera canvases) and returns the root rectangle.
     Rect PlaceRoot();
+    // Whether PlaceRoot would return rootRect unchanged without looking: a world canvas's rectangle is its own,
+    // and it changes only through setters, which mark the canvas.
+    bool RootUnchanged() const {
+        return renderMode == RenderMode::WorldSpace && placedInWorld_ && !layoutChanged_;
+    }
+
+    // Marks every canvas above a transform (itself included) to be laid out again.
+    static void MarkLayoutChanged(const Transform& from);
+    void MarkLayoutChanged() { layoutChanged_ = true; }
+    bool layoutChanged() const { return layoutChanged_; }
+    void ClearLayoutChanged() { layoutChanged_ = false; }
+    // Moves on whenever an element that a layout may have listed is destroyed: every canvas is laid out again.
+    static uint64_t elementsVersion() { return elementsVersion_; }
+    static void ElementDestroyed() { ++elementsVersion_; }
+    static uint64_t canvasVersion() { return canvasVersion_; }
 
 private:
     bool HasEnabledCanvasAbove() const;
+    bool FindRoot() const;
     // Whether this canvas is a root, as found under the hierarchy and canvas versions it was found at.
     // Only kept while the canvas is active: then every canvas above it is too, so each change of theirs
     // that matters runs OnEnable, OnDisable or the destructor, which move the canvas version on.
     mutable bool rootFound_ = false;
     mutable uint64_t rootHierarchyVersion_ = 0, rootCanvasVersion_ = 0;
     static inline uint64_t canvasVersion_ = 1;
+    static inline uint64_t elementsVersion_ = 1;
+    bool layoutChanged_ = true;
+    bool placedInWorld_ = false;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

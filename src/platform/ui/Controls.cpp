@@ -60,7 +60,10 @@ void Selectable::OnCreate() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
+void Selectable::OnEnable() { Canvas::MarkLayoutChanged(transform()); }
+
 void Selectable::OnDisable() {
+    Canvas::MarkLayoutChanged(transform());
     pressed_ = false;
     if (Graphic* g = targetGraphic.get()) g->SetTint(Color::White());
 }
@@ -154,11 +157,16 @@ void Slider::UpdateLayout() {
     const float nv = normalizedValue();
     const int a = axis();
     if (RectTransform* fill = fillRect.get()) {
-        fill->anchorMin[a] = reversed() ? 1 - nv : 0;
-        fill->anchorMax[a] = reversed() ? 1 : nv;
+        glm::vec2 min = fill->anchorMin(), max = fill->anchorMax();
+        min[a] = reversed() ? 1 - nv : 0;
+        max[a] = reversed() ? 1 : nv;
+        fill->SetAnchors(min, max);
     }
-    if (RectTransform* handle = handleRect.get())
-        handle->anchorMin[a] = handle->anchorMax[a] = reversed() ? 1 - nv : nv;
+    if (RectTransform* handle = handleRect.get()) {
+        glm::vec2 min = handle->anchorMin(), max = handle->anchorMax();
+        min[a] = max[a] = reversed() ? 1 - nv : nv;
+        handle->SetAnchors(min, max);
+    }
 }
 
 // ---------------------------------------------------------------- Dropdown
@@ -183,9 +191,8 @@ public:
 
 RectTransform* Stretch(SceneObject* o, glm::vec2 anchorMin, glm::vec2 anchorMax) {
     auto* rt = o->AddComponent<RectTransform>();
-    rt->anchorMin = anchorMin;
-    rt->anchorMax = anchorMax;
-    rt->sizeDelta = glm::vec2(0);
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetSizeDelta(glm::vec2(0));
     return rt;
 }
 }  // namespace
@@ -262,9 +269,9 @@ void Dropdown::Show() {
     SceneObject* panel = SceneObject::Create("Items", &list->transform());
     panel->SetLayer(list->layer());
     auto* panelRect = panel->AddComponent<RectTransform>();
-    panelRect->pivot = {0.5f, 1};
-    panelRect->anchoredPosition = glm::vec2((bottomLeft + bottomRight) * 0.5f);
-    panelRect->sizeDelta = {std::abs(bottomRight.x - bottomLeft.x), itemHeight * static_cast<float>(options.size())};
+    panelRect->SetPivot({0.5f, 1});
+    panelRect->SetAnchoredPosition(glm::vec2((bottomLeft + bottomRight) * 0.5f));
+    panelRect->SetSizeDelta({std::abs(bottomRight.x - bottomLeft.x), itemHeight * static_cast<float>(options.size())});
     panel->AddComponent<Image>()->color = listColor;
 
     const Text* caption = captionText.get();
@@ -272,9 +279,9 @@ void Dropdown::Show() {
         SceneObject* item = SceneObject::Create("Item " + std::to_string(i), &panel->transform());
         item->SetLayer(list->layer());
         RectTransform* r = Stretch(item, {0, 1}, {1, 1});
-        r->pivot = {0.5f, 1};
-        r->anchoredPosition = {0, -itemHeight * static_cast<float>(i)};
-        r->sizeDelta = {0, itemHeight};
+        r->SetPivot({0.5f, 1});
+        r->SetAnchoredPosition({0, -itemHeight * static_cast<float>(i)});
+        r->SetSizeDelta({0, itemHeight});
         auto* background = item->AddComponent<Image>();
         background->color = static_cast<int>(i) == value_
                                 ? Color(itemColor.r, itemColor.g, itemColor.b, std::min(1.0f, itemColor.a * 3))
@@ -285,7 +292,7 @@ void Dropdown::Show() {
         SceneObject* label = SceneObject::Create("Item Label", &item->transform());
         label->SetLayer(list->layer());
         RectTransform* lr = Stretch(label, glm::vec2(0), glm::vec2(1));
-        lr->sizeDelta = {-24, 0};
+        lr->SetSizeDelta({-24, 0});
         auto* text = label->AddComponent<Text>();
         text->text = options[i].text;
         text->raycastTarget = false;

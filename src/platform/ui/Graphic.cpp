@@ -28,6 +28,12 @@ void UIMesh::AddTriangleFan(const std::vector<glm::vec2>& points, const std::vec
     for (uint32_t i = 1; i + 1 < points.size(); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
 }
 
+ILayoutController::~ILayoutController() { Canvas::ElementDestroyed(); }
+
+Graphic::~Graphic() { Canvas::ElementDestroyed(); }
+void Graphic::OnEnable() { Canvas::MarkLayoutChanged(transform()); }
+void Graphic::OnDisable() { Canvas::MarkLayoutChanged(transform()); }
+
 Color Graphic::DrawColor() const {
     Color c = color;
     if (material)

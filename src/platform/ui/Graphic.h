@@ -37,16 +37,22 @@ public:
     virtual void ModifyMesh(UIMesh& mesh) = 0;
 };
 
-// Components that adjust layout before the canvas lays out and draws (sliders place their fill).
+// Components that adjust layout before the canvas lays out and draws (sliders place their fill). They run
+// every frame, also when nothing in the canvas changed, and change what is laid out through the setters. A
+// component that is one marks its canvas (`Canvas::MarkLayoutChanged`) when it is enabled or disabled.
 class ILayoutController {
 public:
-    virtual ~ILayoutController() = default;
+    virtual ~ILayoutController();
     virtual void UpdateLayout() = 0;
 };
 
 // Something drawn in a canvas: an image or a text, in its RectTransform's rectangle.
 class Graphic : public Component {
 public:
+    ~Graphic() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     Color color = Color::White();
     Material* material = nullptr;  // only its colour is used: it tints the graphic
     bool raycastTarget = true;     // catches the pointer (and blocks what is under it)

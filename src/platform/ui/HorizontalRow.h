@@ -8,6 +8,8 @@ namespace engine {
 class HorizontalRow : public Component, public ILayoutController {
 public:
     float spacing = 10;
+    void OnEnable() override;
+    void OnDisable() override;
     void UpdateLayout() override;
 };
 

@@ -2,15 +2,18 @@
 
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Canvas.h"
 
 namespace engine {
 
-ENGINE_COMPONENT(RectTransform, "RectTransform") {
-    t.Field("anchorMin", &RectTransform::anchorMin)
-        .Field("anchorMax", &RectTransform::anchorMax)
-        .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta)
-        .Field("pivot", &RectTransform::pivot);
+ENGINE_COMPONENT(RectTransform, "RectTransform") { RectTransform::RegisterFields(t); }
+
+void RectTransform::RegisterFields(TypeBuilder<RectTransform>& t) {
+    t.Field("anchorMin", &RectTransform::anchorMin_)
+        .Field("anchorMax", &RectTransform::anchorMax_)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition_)
+        .Field("sizeDelta", &RectTransform::sizeDelta_)
+        .Field("pivot", &RectTransform::pivot_);
 }
 
 void RectTransform::OnCreate() {
@@ -19,22 +22,30 @@ void RectTransform::OnCreate() {
     tracking_ = true;
 }
 
+RectTransform::~RectTransform() { Canvas::ElementDestroyed(); }
+
+void RectTransform::OnEnable() { MarkLayoutChanged(); }
+void RectTransform::OnDisable() { MarkLayoutChanged(); }
+void RectTransform::MarkLayoutChanged() const { Canvas::MarkLayoutChanged(transform()); }
+
 void RectTransform::SetOffsetMin(const glm::vec2& value) {
     const glm::vec2 delta = value - offsetMin();
-    sizeDelta -= delta;
-    anchoredPosition += delta * (glm::vec2(1) - pivot);
+    SetSizeDelta(sizeDelta_ - delta);
+    SetAnchoredPosition(anchoredPosition_ + delta * (glm::vec2(1) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(const glm::vec2& value) {
     const glm::vec2 delta = value - offsetMax();
-    sizeDelta += delta;
-    anchoredPosition += delta * pivot;
+    SetSizeDelta(sizeDelta_ + delta);
+    SetAnchoredPosition(anchoredPosition_ + delta * pivot_);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const Rect parent = ParentRect();
-    const float span = (anchorMax[axis] - anchorMin[axis]) * (axis == 0 ? parent.width : parent.height);
-    sizeDelta[axis] = size - span;
+    const float span = (anchorMax_[axis] - anchorMin_[axis]) * (axis == 0 ? parent.width : parent.height);
+    glm::vec2 next = sizeDelta_;
+    next[axis] = size - span;
+    SetSizeDelta(next);
 }
 
 Rect RectTransform::ParentRect() const {
@@ -45,23 +56,23 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::RectIn(const Rect& parentRect) const {
-    const glm::vec2 size = parentRect.size() * (anchorMax - anchorMin) + sizeDelta;
-    const glm::vec2 lo = -pivot * size;
+    const glm::vec2 size = parentRect.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const glm::vec2 lo = -pivot_ * size;
     return Rect(lo.x, lo.y, size.x, size.y);
 }
 
 glm::vec2 RectTransform::PivotPositionIn(const Rect& parentRect) const {
-    const glm::vec2 anchorLo = parentRect.min() + parentRect.size() * anchorMin;
-    const glm::vec2 anchorHi = parentRect.min() + parentRect.size() * anchorMax;
-    return anchorLo + (anchorHi - anchorLo) * pivot + anchoredPosition;
+    const glm::vec2 anchorLo = parentRect.min() + parentRect.size() * anchorMin_;
+    const glm::vec2 anchorHi = parentRect.min() + parentRect.size() * anchorMax_;
+    return anchorLo + (anchorHi - anchorLo) * pivot_ + anchoredPosition_;
 }
 
 void RectTransform::ApplyLayout(const Rect& parentRect) {
     if (drivenByCanvas) return;
     Transform& t = transform();
     const glm::vec3 local = t.localPosition();
-    if (tracking_ && (local.x != written_.x || local.y != written_.y))
-        anchoredPosition += glm::vec2(local) - PivotPositionIn(parentRect);  // moved by code: keep the new place
+    if (MovedSinceLayout())
+        anchoredPosition_ += glm::vec2(local) - PivotPositionIn(parentRect);  // moved by code: keep the new place
     const glm::vec2 p = PivotPositionIn(parentRect);
     if (p.x != local.x || p.y != local.y) t.SetLocalPosition({p.x, p.y, local.z});
     written_ = p;

@@ -29,6 +29,7 @@ public:
     bool IsPressed() const { return pressed_; }
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

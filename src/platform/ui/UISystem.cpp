@@ -19,7 +19,7 @@ bool IsOverlay(const Canvas& c) {
 }
 bool IsCameraSpace(const Canvas& c) { return c.renderMode == RenderMode::ScreenSpaceCamera && c.worldCamera; }
 bool IsWorld(const Canvas& c) { return c.renderMode == RenderMode::WorldSpace; }
-bool Drawable(const Canvas& c) { return c.isActiveAndEnabled() && c.isRootCanvas(); }
+bool Drawable(const Canvas& c) { return c.enabled() && c.gameObject().activeInHierarchy() && c.isRootCanvas(); }
 // Lower sorting orders first; canvases of equal order in the order they were enabled.
 bool DrawOrder(const Canvas* a, const Canvas* b) {
     return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->registration < b->registration;
@@ -68,27 +68,60 @@ void UISystem::Unregister(Canvas* canvas) {
     layoutCurrent_ = false;
 }
 
+// A canvas is walked again only when something in it may have changed: a setter or a switch of one of its
+// elements marked it, code moved one of its elements, its root rectangle changed, or the hierarchy changed
+// or lost an element anywhere. Its layout controllers run every frame and mark it when they change anything.
 void UISystem::UpdateLayout() {
+    const bool everything = hierarchyVersion_ != Transform::hierarchyVersion() ||
+                            elementsVersion_ != Canvas::elementsVersion() || canvasVersion_ != Canvas::canvasVersion();
+    hierarchyVersion_ = Transform::hierarchyVersion();
+    elementsVersion_ = Canvas::elementsVersion();
+    canvasVersion_ = Canvas::canvasVersion();
     for (Canvas* canvas : canvases_) {
+        if (!Drawable(*canvas)) {
+            canvas->graphics.clear();
+            canvas->controllers.clear();
+            canvas->placed.clear();
+            canvas->MarkLayoutChanged();
+            continue;
+        }
+        const Rect root = canvas->RootUnchanged() ? canvas->rootRect : canvas->PlaceRoot();
+        if (!everything && !canvas->layoutChanged() && root == canvas->rootRect && !Adjusted(*canvas)) continue;
+        canvas->rootRect = root;
         canvas->graphics.clear();
-        if (!Drawable(*canvas)) continue;
-        canvas->rootRect = canvas->PlaceRoot();
+        canvas->controllers.clear();
+        canvas->placed.clear();
         Walk(*canvas, canvas->gameObject(), canvas->rootRect, true);
+        canvas->ClearLayoutChanged();
+        ++canvas->layouts;
     }
     layoutCurrent_ = true;
+}
+
+// Runs the controllers of a canvas laid out before and tells whether they or code changed any of its elements.
+bool UISystem::Adjusted(Canvas& canvas) {
+    for (ILayoutController* controller : canvas.controllers) controller->UpdateLayout();
+    if (canvas.layoutChanged()) return true;
+    for (const RectTransform* rt : canvas.placed)
+        if (rt->MovedSinceLayout()) return true;
+    return false;
 }
 
 // Only objects active in the hierarchy are walked, so a component's own switch says whether it takes part.
 void UISystem::Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot) {
     for (auto& component : object.components())
         if (component->enabled())
-            if (auto* controller = ComponentCast<ILayoutController>(component.get())) controller->UpdateLayout();
+            if (auto* controller = ComponentCast<ILayoutController>(component.get())) {
+                controller->UpdateLayout();
+                canvas.controllers.push_back(controller);
+            }
     Rect own = parentRect;
     if (!isRoot) {
         RectTransform* rt = object.GetComponent<RectTransform>();
         if (rt) {
             rt->ApplyLayout(parentRect);
             own = rt->RectIn(parentRect);
+            if (!rt->drivenByCanvas) canvas.placed.push_back(rt);
         } else {
             own = Rect();
         }

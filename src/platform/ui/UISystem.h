@@ -39,6 +39,7 @@ public:
     void CollectOverlay(UIDrawList& out) override;
 
 private:
+    bool Adjusted(Canvas& canvas);
     void Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot);
     void BuildMesh(Canvas& canvas);
     static void Append(const Canvas& canvas, UIDrawList& out);
@@ -49,6 +50,7 @@ private:
     std::vector<Canvas*> sorted_;
     UIMesh scratch_;
     uint64_t registrations_ = 0;
+    uint64_t hierarchyVersion_ = 0, elementsVersion_ = 0, canvasVersion_ = 0;
     bool layoutCurrent_ = false;
 };
 
