@@ -1,7 +1,9 @@
 #include "platform/render/GLDevice.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -200,6 +202,25 @@ struct MeshVertex {
 };
 
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// The levels below the bound texture's first, made here for sides that are powers of two: a software driver's
+// glGenerateMipmap compiles its blit shaders on the first call, a tenth of a second in the first frames.
+void UploadMipmaps(const Texture& texture) {
+    int w = texture.pixelWidth(), h = texture.pixelHeight();
+    if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::vector<uint8_t> level = texture.pixels();
+    for (GLint i = 1; w > 1 || h > 1; ++i) {
+        level = NextMipLevel(level, w, h);
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+}
 }  // namespace
 
 struct GLDevice::State {
@@ -325,7 +346,7 @@ GLuint GLDevice::State::TextureFor(const Texture* texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->pixelWidth(), texture->pixelHeight(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->pixels().data());
     const bool linear = texture->filterMode == FilterMode::Bilinear;
-    if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture->mipmaps) UploadMipmaps(*texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     texture->mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
                                      : (linear ? GL_LINEAR : GL_NEAREST));
