@@ -253,7 +253,10 @@ struct GLDevice::State {
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::vector<MeshVertex> scratch;
     int width = 0, height = 0;
+    bool linked = false;
 
+    // At the first frame rather than with the device: the window's start-up does not wait for the compiler.
+    void LinkPrograms();
     const GpuMesh& MeshFor(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void SyncAtlas();
@@ -372,23 +375,26 @@ void GLDevice::State::SyncAtlas() {
     atlasVersion = a.version();
 }
 
+void GLDevice::State::LinkPrograms() {
+    textured.Link(kMeshFragment);
+    untextured.Link(kMeshUntexturedFragment);
+    uiAtlasProgram = Link(kUIVertex, kUIAtlasFragment);
+    uUIAtlasViewProjection = glGetUniformLocation(uiAtlasProgram, "u_viewProjection");
+    uUIAtlasAtlas = glGetUniformLocation(uiAtlasProgram, "u_atlas");
+    skyProgram = Link(kSkyVertex, kSkyFragment);
+    uSkyInverse = glGetUniformLocation(skyProgram, "u_inverseViewProjection");
+    uSkyCamera = glGetUniformLocation(skyProgram, "u_camera");
+    uSkyHorizon = glGetUniformLocation(skyProgram, "u_horizon");
+    uSkyZenith = glGetUniformLocation(skyProgram, "u_zenith");
+    uiProgram = Link(kUIVertex, kUIFragment);
+    uUIViewProjection = glGetUniformLocation(uiProgram, "u_viewProjection");
+    uUITexture = glGetUniformLocation(uiProgram, "u_texture");
+    uUIAtlas = glGetUniformLocation(uiProgram, "u_atlas");
+    linked = true;
+}
+
 GLDevice::GLDevice() : s_(std::make_unique<State>()) {
     State& s = *s_;
-    s.textured.Link(kMeshFragment);
-    s.untextured.Link(kMeshUntexturedFragment);
-    s.uiAtlasProgram = Link(kUIVertex, kUIAtlasFragment);
-    s.uUIAtlasViewProjection = glGetUniformLocation(s.uiAtlasProgram, "u_viewProjection");
-    s.uUIAtlasAtlas = glGetUniformLocation(s.uiAtlasProgram, "u_atlas");
-    s.skyProgram = Link(kSkyVertex, kSkyFragment);
-    s.uSkyInverse = glGetUniformLocation(s.skyProgram, "u_inverseViewProjection");
-    s.uSkyCamera = glGetUniformLocation(s.skyProgram, "u_camera");
-    s.uSkyHorizon = glGetUniformLocation(s.skyProgram, "u_horizon");
-    s.uSkyZenith = glGetUniformLocation(s.skyProgram, "u_zenith");
-    s.uiProgram = Link(kUIVertex, kUIFragment);
-    s.uUIViewProjection = glGetUniformLocation(s.uiProgram, "u_viewProjection");
-    s.uUITexture = glGetUniformLocation(s.uiProgram, "u_texture");
-    s.uUIAtlas = glGetUniformLocation(s.uiProgram, "u_atlas");
-
     glGenBuffers(1, &s.instanceBuffer);
     glGenVertexArrays(1, &s.emptyVao);
 
@@ -474,6 +480,7 @@ GLDevice::~GLDevice() {
 }
 
 void GLDevice::BeginFrame(int width, int height) {
+    if (!s_->linked) s_->LinkPrograms();
     s_->width = width;
     s_->height = height;
     glDisable(GL_SCISSOR_TEST);
