@@ -90,7 +90,6 @@ int RunWindowed(const AppOptions& options) {
         std::optional<engine::SdlInputSource> unheard;
         engine::SdlInputSource& sdl = WindowInput(engine, window, unheard);
         engine::AudioMixer::Get().OpenDevice();
-        engine::HapticService::Get().AttachDevices();
         if (!BootContent(options)) return 1;
         std::unique_ptr<Autopilot> pilot = MaybeAutopilot(options, engine);
         engine::WindowActivity activity;
@@ -119,6 +118,8 @@ int RunWindowed(const AppOptions& options) {
             if (pilot) pilot->Update();
             engine.Step(SessionFrameSeconds(dt));
             window.Swap();
+            // Rumble devices are looked for once the first frame is up: nothing vibrates before.
+            if (frames == 0) engine::HapticService::Get().AttachDevices();
             pacer.SetRate(engine::Time::targetFrameRate());  // the 60 the game asks for
             pacer.Wait();
             ++frames;

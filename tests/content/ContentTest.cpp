@@ -348,6 +348,11 @@ TEST_F(ContentFixture, SettingsAssetsLoadByNameOrAsTheSingleOfTheirType) {
     EXPECT_EQ(Resources::LoadAll<Settings>().size(), 2u);
     EXPECT_TRUE(Resources::LoadSingle<Settings>());
     EXPECT_TRUE(capture.Contains("2 TestSettings assets"));
+
+    // Mounted by a roundabout path, the assets keep their names.
+    ASSERT_TRUE(MountContent((dir_ / "." / "Resources" / ".." / "").string()));
+    EXPECT_EQ(Resources::LoadAll<Settings>().size(), 2u);
+    EXPECT_TRUE(Resources::Load<Settings>("More/Tuning2"));
 }
 
 TEST_F(ContentFixture, ScenesLoadAtOnceOrInTheBackgroundWithProgress) {

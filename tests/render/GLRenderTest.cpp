@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <set>
+
+#include <GLES3/gl3.h>
 
 #include <stb/stb_image.h>
 
@@ -202,6 +205,37 @@ TEST_F(GLDemo, ScreenshotsAreWrittenAsPng) {
     EXPECT_EQ(data[10 * 4 + 2], top.b);
     stbi_image_free(data);
     std::filesystem::remove_all(std::filesystem::path(path).parent_path());
+}
+
+// The mipmaps made for an upload are the ones the driver would make itself, texel for texel, at every level.
+TEST_F(GLDemo, MipmapLevelsMatchTheDriversOwn) {
+    std::mt19937 random(7);
+    GLuint texture = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glGenFramebuffers(1, &framebuffer);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (const auto [width, height] : {std::pair{64, 32}, {8, 64}, {256, 32}, {1, 16}}) {
+        std::vector<uint8_t> level(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+        for (uint8_t& v : level) v = static_cast<uint8_t>(random());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        int w = width, h = height;
+        for (GLint i = 1; w > 1 || h > 1; ++i) {
+            level = NextMipLevel(level, w, h);
+            w = std::max(w / 2, 1);
+            h = std::max(h / 2, 1);
+            ASSERT_EQ(level.size(), static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, i);
+            std::vector<uint8_t> driver(level.size());
+            glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, driver.data());
+            EXPECT_EQ(level, driver) << width << " x " << height << ", level " << i;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
 }
 
 TEST(ScreenFit, APortraitPictureKeepsItsShapeInAnyWindow) {

@@ -129,16 +129,30 @@ void RenderLayer(const AudioLayer& layer, std::vector<float>& out) {
     }
 }
 
-void AudioClip::Synthesize() {
+std::vector<float> AudioClip::Render() const {
     std::vector<float> out;
     if (length > 0) out.assign(static_cast<size_t>(std::lround(length * kSampleRate)), 0.f);
     for (const AudioLayer& layer : layers) RenderLayer(layer, out);
     if (length > 0) out.resize(static_cast<size_t>(std::lround(length * kSampleRate)), 0.f);
     for (float& s : out) s *= volume;
-    samples_ = std::make_shared<const std::vector<float>>(std::move(out));
+    return out;
+}
+
+void AudioClip::Synthesize() {
+    pending_ = false;
+    samples_ = std::make_shared<const std::vector<float>>(Render());
+}
+
+const std::shared_ptr<const std::vector<float>>& AudioClip::samples() const {
+    if (pending_) {
+        pending_ = false;
+        samples_ = std::make_shared<const std::vector<float>>(Render());
+    }
+    return samples_;
 }
 
 void AudioClip::SetSamples(std::vector<float> samples) {
+    pending_ = false;
     samples_ = std::make_shared<const std::vector<float>>(std::move(samples));
 }
 

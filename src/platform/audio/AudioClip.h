@@ -32,7 +32,7 @@ struct AudioLayer {
     uint32_t seed = 1;       // noise
 };
 
-// A sound made from a recipe in content, synthesized once when loaded (mono floats at the mixer rate):
+// A sound made from a recipe in content, synthesized when first played (mono floats at the mixer rate):
 //   {"type": "AudioClip", "volume": 0.8, "layers": [
 //      {"wave": "Sine", "frequency": 880, "frequencyEnd": 1320, "duration": 0.15, "release": 0.1}]}
 // The layers are mixed; the clip lasts until the last layer ends (or `length` seconds when set).
@@ -44,18 +44,22 @@ public:
     float length = 0;
     std::vector<AudioLayer> layers;
 
-    void OnLoaded() override { Synthesize(); }
+    // A scene loads every sound it may play; most are not needed for a long time.
+    void OnLoaded() override { pending_ = true; }
     // Renders the recipe; call after building a clip in code.
     void Synthesize();
-    int sampleCount() const { return samples_ ? static_cast<int>(samples_->size()) : 0; }
+    int sampleCount() const { return samples() ? static_cast<int>(samples_->size()) : 0; }
     float durationSeconds() const { return static_cast<float>(sampleCount()) / kSampleRate; }
     // Shared with the voices that play it, so a clip unloaded mid-play stays valid until they end.
-    const std::shared_ptr<const std::vector<float>>& samples() const { return samples_; }
+    const std::shared_ptr<const std::vector<float>>& samples() const;
     // Clip from samples made elsewhere (tests, tools).
     void SetSamples(std::vector<float> samples);
 
 private:
-    std::shared_ptr<const std::vector<float>> samples_;
+    std::vector<float> Render() const;
+
+    mutable std::shared_ptr<const std::vector<float>> samples_;
+    mutable bool pending_ = false;  // loaded, not rendered yet
 };
 
 // Renders one layer into `out` (added to what is there), at the mixer rate.

@@ -120,7 +120,8 @@ void BuildIndex() {
     if (!fs::is_directory(s.root, ec)) return;
     for (auto it = fs::recursive_directory_iterator(s.root, ec); it != fs::recursive_directory_iterator(); ++it) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-        std::string name = fs::relative(it->path(), s.root).replace_extension().generic_string();
+        // The walk hands out paths under the root as given, so the name is found without asking the file system.
+        std::string name = it->path().lexically_relative(s.root).replace_extension().generic_string();
         std::ifstream in(it->path(), std::ios::binary);
         TypeSniffer sniffer;
         json::sax_parse(in, &sniffer, nlohmann::detail::input_format_t::json, true, true);

@@ -1,7 +1,9 @@
 #include "platform/render/GLDevice.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -200,6 +202,25 @@ struct MeshVertex {
 };
 
 void SetColor(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+bool IsPowerOfTwo(int n) { return n > 0 && (n & (n - 1)) == 0; }
+
+// The levels below the bound texture's first, made here for sides that are powers of two: a software driver's
+// glGenerateMipmap compiles its blit shaders on the first call, a tenth of a second in the first frames.
+void UploadMipmaps(const Texture& texture) {
+    int w = texture.pixelWidth(), h = texture.pixelHeight();
+    if (!IsPowerOfTwo(w) || !IsPowerOfTwo(h)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::vector<uint8_t> level = texture.pixels();
+    for (GLint i = 1; w > 1 || h > 1; ++i) {
+        level = NextMipLevel(level, w, h);
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
+}
 }  // namespace
 
 struct GLDevice::State {
@@ -232,7 +253,10 @@ struct GLDevice::State {
     std::unordered_map<uint64_t, GpuTexture> textures;
     std::vector<MeshVertex> scratch;
     int width = 0, height = 0;
+    bool linked = false;
 
+    // At the first frame rather than with the device: the window's start-up does not wait for the compiler.
+    void LinkPrograms();
     const GpuMesh& MeshFor(const Mesh& mesh);
     GLuint TextureFor(const Texture* texture);
     void SyncAtlas();
@@ -325,7 +349,7 @@ GLuint GLDevice::State::TextureFor(const Texture* texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->pixelWidth(), texture->pixelHeight(), 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, texture->pixels().data());
     const bool linear = texture->filterMode == FilterMode::Bilinear;
-    if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture->mipmaps) UploadMipmaps(*texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     texture->mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
                                      : (linear ? GL_LINEAR : GL_NEAREST));
@@ -351,23 +375,26 @@ void GLDevice::State::SyncAtlas() {
     atlasVersion = a.version();
 }
 
+void GLDevice::State::LinkPrograms() {
+    textured.Link(kMeshFragment);
+    untextured.Link(kMeshUntexturedFragment);
+    uiAtlasProgram = Link(kUIVertex, kUIAtlasFragment);
+    uUIAtlasViewProjection = glGetUniformLocation(uiAtlasProgram, "u_viewProjection");
+    uUIAtlasAtlas = glGetUniformLocation(uiAtlasProgram, "u_atlas");
+    skyProgram = Link(kSkyVertex, kSkyFragment);
+    uSkyInverse = glGetUniformLocation(skyProgram, "u_inverseViewProjection");
+    uSkyCamera = glGetUniformLocation(skyProgram, "u_camera");
+    uSkyHorizon = glGetUniformLocation(skyProgram, "u_horizon");
+    uSkyZenith = glGetUniformLocation(skyProgram, "u_zenith");
+    uiProgram = Link(kUIVertex, kUIFragment);
+    uUIViewProjection = glGetUniformLocation(uiProgram, "u_viewProjection");
+    uUITexture = glGetUniformLocation(uiProgram, "u_texture");
+    uUIAtlas = glGetUniformLocation(uiProgram, "u_atlas");
+    linked = true;
+}
+
 GLDevice::GLDevice() : s_(std::make_unique<State>()) {
     State& s = *s_;
-    s.textured.Link(kMeshFragment);
-    s.untextured.Link(kMeshUntexturedFragment);
-    s.uiAtlasProgram = Link(kUIVertex, kUIAtlasFragment);
-    s.uUIAtlasViewProjection = glGetUniformLocation(s.uiAtlasProgram, "u_viewProjection");
-    s.uUIAtlasAtlas = glGetUniformLocation(s.uiAtlasProgram, "u_atlas");
-    s.skyProgram = Link(kSkyVertex, kSkyFragment);
-    s.uSkyInverse = glGetUniformLocation(s.skyProgram, "u_inverseViewProjection");
-    s.uSkyCamera = glGetUniformLocation(s.skyProgram, "u_camera");
-    s.uSkyHorizon = glGetUniformLocation(s.skyProgram, "u_horizon");
-    s.uSkyZenith = glGetUniformLocation(s.skyProgram, "u_zenith");
-    s.uiProgram = Link(kUIVertex, kUIFragment);
-    s.uUIViewProjection = glGetUniformLocation(s.uiProgram, "u_viewProjection");
-    s.uUITexture = glGetUniformLocation(s.uiProgram, "u_texture");
-    s.uUIAtlas = glGetUniformLocation(s.uiProgram, "u_atlas");
-
     glGenBuffers(1, &s.instanceBuffer);
     glGenVertexArrays(1, &s.emptyVao);
 
@@ -453,6 +480,7 @@ GLDevice::~GLDevice() {
 }
 
 void GLDevice::BeginFrame(int width, int height) {
+    if (!s_->linked) s_->LinkPrograms();
     s_->width = width;
     s_->height = height;
     glDisable(GL_SCISSOR_TEST);

@@ -1,5 +1,6 @@
 #include "platform/render/Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -153,6 +154,27 @@ std::shared_ptr<Texture> Texture::CreatePattern(TexturePattern pattern, int w, i
     tex->cells = cells;
     tex->Generate();
     return tex;
+}
+
+std::vector<uint8_t> NextMipLevel(const std::vector<uint8_t>& rgba, int width, int height) {
+    const int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
+    std::vector<uint8_t> next(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    const auto at = [&](int x, int y, int channel) {
+        return static_cast<int>(rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4 +
+                                     static_cast<size_t>(channel)]);
+    };
+    const auto mean = [](int a, int b) { return (a + b + 1) >> 1; };
+    for (int y = 0; y < h; ++y) {
+        const int y0 = std::min(2 * y, height - 1), y1 = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < w; ++x) {
+            const int x0 = std::min(2 * x, width - 1), x1 = std::min(2 * x + 1, width - 1);
+            for (int c = 0; c < 4; ++c)
+                next[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4 +
+                     static_cast<size_t>(c)] = static_cast<uint8_t>(
+                    mean(mean(at(x0, y0, c), at(x1, y0, c)), mean(at(x0, y1, c), at(x1, y1, c))));
+        }
+    }
+    return next;
 }
 
 }  // namespace engine

@@ -49,4 +49,9 @@ private:
     uint64_t version_ = 1;
 };
 
+// The next mipmap level of an RGBA image: each side halves (down to 1) and a pixel is the mean of its 2 x 2 block,
+// the two pairs side by side first and then the two results, each rounded half up, as a GPU's blit with linear
+// filtering gives it. Only exact for sides that are powers of two.
+std::vector<uint8_t> NextMipLevel(const std::vector<uint8_t>& rgba, int width, int height);
+
 }  // namespace engine

@@ -32,7 +32,7 @@ public:
 private:
     UIAtlas();
     void Grow();
-    int width_ = 1024, height_ = 1024;
+    int width_ = 1024, height_ = 512;  // the menu and every level fit; it grows when a text needs more
     std::vector<uint8_t> pixels_;
     int shelfX_ = 1, shelfY_ = 1, shelfHeight_ = 0;
     uint64_t version_ = 1, generation_ = 1;

@@ -8,6 +8,7 @@
 #include <link.h>
 #endif
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <stb/stb_image_write.h>
 
@@ -109,7 +110,11 @@ void Window::UpdateScreenSize() {
 }
 
 void Window::Swap() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (!window_) return;
+    // A swap of an off-screen surface shows nothing and need not flush: without this, a software driver would
+    // keep every frame's commands, binned and undrawn, until its buffers are full.
+    glFlush();
+    SDL_GL_SwapWindow(window_);
 }
 
 bool Window::QuitRequested() {
