@@ -335,11 +335,8 @@ GLuint GLDevice::State::TextureFor(const Texture* texture) {
                  GL_UNSIGNED_BYTE, texture->pixels().data());
     const bool linear = texture->filterMode == FilterMode::Bilinear;
     if (texture->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    // Point textures keep their hard texels close up; shrunk, they are filtered inside the nearest level (a
-    // nearest texel of the nearest level made the software rasterizer stall the frame for 6-14 ms on an unlit
-    // checker, and aliases more).
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    texture->mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST)
+                    texture->mipmaps ? (linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST)
                                      : (linear ? GL_LINEAR : GL_NEAREST));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
     const GLint wrap = texture->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
