@@ -6,6 +6,11 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 using namespace engine;
 
@@ -134,4 +139,46 @@ TEST(Batching, CamerasDrawInDepthOrderEachWithItsOwnView) {
     EXPECT_EQ(s.device->cameras[0].position, glm::vec3(0, 10, 0));
     EXPECT_EQ(s.device->cameras[1].clearFlags, CameraClearFlags::Skybox);
     EXPECT_EQ(Camera::main(), s.camera);
+}
+
+// A layer faded out to nothing (a full-screen fade when it has cleared) must not reach the device: a software
+// rasterizer would shade every pixel under it. What still shows, even only by its outline, is drawn.
+TEST(Batching, InterfaceTrianglesThatShowNothingAreLeftOut) {
+    World s;
+    SceneObject* root = SceneObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>();
+    auto element = [&](const char* name) {
+        SceneObject* o = SceneObject::Create(name, &root->transform());
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->sizeDelta = {300, 120};
+        return o;
+    };
+    Image* fade = element("Fade")->AddComponent<Image>();
+    auto* label = element("Label")->AddComponent<Text>();
+    label->text = "HI";
+    label->fontSize = 60;
+    label->color = Color(1, 1, 1, 0);
+    auto* outline = label->gameObject().AddComponent<Outline>();
+    outline->effectColor = Color(0, 0, 0, 1);
+    outline->useGraphicAlpha = false;
+    auto indicesDrawn = [&] {
+        s.Frame();
+        size_t n = 0;
+        for (const UIDrawList& list : s.device->ui)
+            for (const UIDrawCommand& c : list.commands) n += c.indexCount;
+        return n;
+    };
+    fade->SetEnabled(false);
+    const size_t labelOnly = indicesDrawn();
+    EXPECT_GT(labelOnly, 0u) << "a text with a transparent fill still shows its outline";
+    fade->SetEnabled(true);
+    fade->color = Color(0, 0, 0, 0);
+    EXPECT_EQ(indicesDrawn(), labelOnly);
+    fade->color = Color(0, 0, 0, 0.02f);
+    EXPECT_EQ(indicesDrawn(), labelOnly + 6);
+    outline->effectColor = Color(0, 0, 0, 0);
+    fade->color = Color(0, 0, 0, 0);
+    s.Frame();
+    EXPECT_TRUE(s.device->ui.empty());
 }

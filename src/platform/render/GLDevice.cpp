@@ -78,32 +78,41 @@ out vec4 o_color;
 void main() { o_color = v_color; }
 )";
 
-// The sky: the view direction on the far plane, interpolated from the corners of one big triangle.
+// The sky: a grid over the screen whose corners take the colour of their view direction, interpolated between
+// them. The gradient is smooth, so the grid looks the same as working it out per pixel, and a software rasterizer
+// shades the sky for the cost of a flat colour.
+constexpr int kSkyVertices = 4 * 32 * 6;  // the shader's kColumns x kRows cells, two triangles each
 const char* kSkyVertex = R"(#version 300 es
 uniform mat4 u_inverseViewProjection;
 uniform vec3 u_camera;
-out vec3 v_direction;
+uniform vec3 u_horizon;
+uniform vec3 u_zenith;
+const int kColumns = 4;
+const int kRows = 32;
+out vec3 v_color;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+    // Two triangles per cell: corners (0,0) (1,0) (1,1) and (0,0) (1,1) (0,1).
+    int cx = corner == 1 || corner == 2 || corner == 4 ? 1 : 0;
+    int cy = corner == 2 || corner == 4 || corner == 5 ? 1 : 0;
+    vec2 cellPosition = vec2(float(cell % kColumns + cx) / float(kColumns), float(cell / kColumns + cy) / float(kRows));
+    vec2 p = cellPosition * 2.0 - 1.0;
     vec4 far = u_inverseViewProjection * vec4(p, 1.0, 1.0);
-    v_direction = far.xyz / far.w - u_camera;
+    vec3 direction = far.xyz / far.w - u_camera;
+    float up = direction.y * inversesqrt(dot(direction, direction));
+    float t = clamp(up, 0.0, 1.0);
+    vec3 sky = mix(u_horizon, u_zenith, t * (2.0 - t));
+    vec3 below = u_horizon * (1.0 - 0.25 * clamp(-up * 3.0, 0.0, 1.0));
+    v_color = up >= 0.0 ? sky : below;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* kSkyFragment = R"(#version 300 es
 precision mediump float;
-in vec3 v_direction;
-uniform vec3 u_horizon;
-uniform vec3 u_zenith;
+in vec3 v_color;
 out vec4 o_color;
-void main() {
-    float up = v_direction.y * inversesqrt(dot(v_direction, v_direction));
-    float t = clamp(up, 0.0, 1.0);
-    vec3 sky = mix(u_horizon, u_zenith, t * (2.0 - t));
-    vec3 below = u_horizon * (1.0 - 0.25 * clamp(-up * 3.0, 0.0, 1.0));
-    o_color = vec4(up >= 0.0 ? sky : below, 1.0);
-}
+void main() { o_color = vec4(v_color, 1.0); }
 )";
 
 const char* kUIVertex = R"(#version 300 es
@@ -527,7 +536,7 @@ void GLDevice::DrawSky(const CameraPass& pass) {
     SetColor(s.uSkyHorizon, pass.backgroundColor);
     SetColor(s.uSkyZenith, pass.skyColor);
     glBindVertexArray(s.emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kSkyVertices);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
 }

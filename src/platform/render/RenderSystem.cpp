@@ -45,6 +45,34 @@ DrawInstance MakeInstance(const glm::mat4& m, const Material& material) {
     d.uvScaleOffset = glm::vec4(material.mainTextureScale, material.mainTextureOffset);
     return d;
 }
+
+bool Invisible(const UIVertex& v) { return (v.color >> 24) == 0 && (v.outlineWidth <= 0 || (v.outlineColor >> 24) == 0); }
+
+// A triangle with every corner fully transparent changes no pixel, but a software rasterizer still shades all
+// the pixels under it: a faded-out full-screen layer would cost as much as the whole scene. The commands run in
+// index order, so the list is compacted in place.
+void DropInvisibleTriangles(UIDrawList& list) {
+    uint32_t written = 0;
+    size_t commandsKept = 0;
+    for (UIDrawCommand& c : list.commands) {
+        const uint32_t first = written;
+        for (uint32_t i = c.firstIndex; i + 3 <= c.firstIndex + c.indexCount; i += 3) {
+            const uint32_t* t = &list.indices[i];
+            if (Invisible(list.vertices[t[0]]) && Invisible(list.vertices[t[1]]) && Invisible(list.vertices[t[2]]))
+                continue;
+            list.indices[written] = t[0];
+            list.indices[written + 1] = t[1];
+            list.indices[written + 2] = t[2];
+            written += 3;
+        }
+        if (written == first) continue;
+        c.firstIndex = first;
+        c.indexCount = written - first;
+        list.commands[commandsKept++] = c;
+    }
+    list.indices.resize(written);
+    list.commands.resize(commandsKept);
+}
 }  // namespace
 
 RenderSystem::RenderSystem() : device_(std::make_unique<RenderDevice>()) {}
@@ -172,7 +200,8 @@ void RenderSystem::RenderCamera(const Camera& camera) {
     }
 }
 
-void RenderSystem::DrawUI(const UIDrawList& list, const glm::mat4& viewProjection, bool depthTest) {
+void RenderSystem::DrawUI(UIDrawList& list, const glm::mat4& viewProjection, bool depthTest) {
+    DropInvisibleTriangles(list);
     if (list.empty()) return;
     device_->DrawUI(list, viewProjection, depthTest);
     stats_.uiDrawCalls += static_cast<int>(list.commands.size());

@@ -95,7 +95,7 @@ private:
     void RenderCamera(const Camera& camera);
     void Collect(const Camera& camera, const CameraPass& pass);
     void Flatten();
-    void DrawUI(const UIDrawList& list, const glm::mat4& viewProjection, bool depthTest);
+    void DrawUI(UIDrawList& list, const glm::mat4& viewProjection, bool depthTest);
 
     std::unique_ptr<RenderDevice> device_;
     OverlayDrawer* overlay_ = nullptr;
