@@ -119,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
                          ::testing::Values(ForceCase{ForceMode::Force, 0.1f}, ForceCase{ForceMode::Acceleration, 0.2f},
                                            ForceCase{ForceMode::Impulse, 5}, ForceCase{ForceMode::VelocityChange, 10}));
 
+// A small ball thrown at a thin wall moves four times its width in one step.
+class ContinuousCollisionTest : public BodyTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ContinuousCollisionTest, FastBallStopsAtAThinWallOnlyWhenItsPathIsSwept) {
+    const bool continuous = GetParam();
+    Box("wall", {0, 0, 2}, {4, 4, 0.05f}, false);
+    auto* ball = Sphere("ball", {0, 0, 0}, 0.1f, false, Body::Dynamic)->GetComponent<Rigidbody>();
+    ball->useGravity = false;
+    ball->continuousCollision = !continuous;
+    Step();
+    ball->continuousCollision = continuous;  // a change takes effect at the next step
+    ball->SetVelocity({0, 0, 40});
+    Step(10);
+    if (continuous) EXPECT_LT(ball->transform().position().z, 2.0f) << "stopped in front of the wall";
+    else EXPECT_GT(ball->transform().position().z, 2.0f) << "tunnelled through between two steps";
+}
+INSTANTIATE_TEST_SUITE_P(Switch, ContinuousCollisionTest, ::testing::Bool());
+
 TEST_F(BodyTest, ExplosionPushesAwayFromItsCentreAndFallsOffWithDistance) {
     Rigidbody* nearBall = FloatingSphere("near", {2, 0, 0});     // surface 1.5 from the centre
     Rigidbody* farBall = FloatingSphere("far", {0, 0, -4});      // surface 3.5 away
@@ -196,7 +214,9 @@ TEST_F(BodyTest, ComponentsAreRegisteredWithTheirFields) {
     ASSERT_NE(info, nullptr);
     auto made = info->makeComponent();
     ReadContext ctx;
-    info->ReadFields(json{{"mass", 3}, {"isKinematic", true}, {"useGravity", false}, {"drag", 0.5}}, made.get(), ctx);
+    info->ReadFields(json{{"mass", 3}, {"isKinematic", true}, {"useGravity", false}, {"drag", 0.5},
+                          {"continuousCollision", false}},
+                     made.get(), ctx);
     auto* rb = dynamic_cast<Rigidbody*>(made.get());
     ASSERT_NE(rb, nullptr);
     EXPECT_EQ(ctx.errors, 0);
@@ -204,6 +224,7 @@ TEST_F(BodyTest, ComponentsAreRegisteredWithTheirFields) {
     EXPECT_TRUE(rb->isKinematic);
     EXPECT_FALSE(rb->useGravity);
     EXPECT_FLOAT_EQ(rb->drag, 0.5f);
+    EXPECT_FALSE(rb->continuousCollision);
 
     for (const char* name : {"BoxCollider", "SphereCollider", "CapsuleCollider", "BoxCollider2D"}) {
         const TypeInfo* t = Registry::Find(name);

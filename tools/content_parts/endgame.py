@@ -67,7 +67,7 @@ def block():
     label["rotation"] = [90, 0, 0]
     coin = obstacles.coin(position=(0, 0.9, 0), path="Coin")
     coin["components"] += [{"type": "SphereCollider", "radius": 0.35}, {"type": "Rigidbody", "isKinematic": True,
-                                                                         "mass": 0.5}]
+                                                                         "mass": 0.5, "continuousCollision": False}]
     return {"type": "Template", "root": obj("Block", [
         {"type": "BoxCollider", "isTrigger": True, "center": [0, 1.0, 0], "size": [s, 2.0, s]},
         {"type": "Block", "textMesh": "Pivot/Label/Text", "popUp": ".", "pieced": "Broken",

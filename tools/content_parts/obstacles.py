@@ -43,7 +43,7 @@ SHRINK_CURVE = curve((0, 1), (0.2, 0))
 def debris(name, material, position, scale, delay=1.2, mass=0.3):
     """A loose piece: falls under physics, then shrinks away."""
     return mesh(name, "Cube", material, position, scale, extra=[
-        {"type": "Rigidbody", "mass": mass}, {"type": "BoxCollider"},
+        {"type": "Rigidbody", "mass": mass, "continuousCollision": False}, {"type": "BoxCollider"},
         {"type": "DisappearAfter", "runOnEnable": True, "delay": delay, "shrinkTime": 0.3}], layer=LAYER_JUNK)
 
 

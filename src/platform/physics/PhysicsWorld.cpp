@@ -447,9 +447,6 @@ void World::ApplySettings(Rigidbody& rb, bool force) {
         } else {
             body.setCollisionFlags(flags);
             body.setMassProps(mass, b.unitInertia * mass);
-            const float ccd = b.sweepSize * 0.5f;
-            body.setCcdMotionThreshold(ccd);
-            body.setCcdSweptSphereRadius(ccd * 0.8f);
         }
         body.updateInertiaTensor();
         b.kinematic = rb.isKinematic;
@@ -471,6 +468,13 @@ void World::ApplySettings(Rigidbody& rb, bool force) {
             body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
             body.setGravity(btVector3(0, 0, 0));
         }
+    }
+    if (readd || rb.continuousCollision != b.continuous) {
+        b.continuous = rb.continuousCollision;
+        // A threshold of 0 leaves the body out of Bullet's sweeps.
+        const float ccd = b.continuous && !b.kinematic ? b.sweepSize * 0.5f : 0.0f;
+        body.setCcdMotionThreshold(ccd);
+        body.setCcdSweptSphereRadius(ccd * 0.8f);
     }
     if (rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
         b.drag = rb.drag;

@@ -69,7 +69,7 @@ struct BodyState {
     bool fresh = true;
     // Settings as last applied to Bullet.
     float mass = -1, drag = -1, angularDrag = -1;
-    bool kinematic = false, gravity = true;
+    bool kinematic = false, gravity = true, continuous = true;
     int layer = -1;
     uint64_t version = 0;
     bool hasMovePosition = false, hasMoveRotation = false;

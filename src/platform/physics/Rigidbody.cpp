@@ -149,7 +149,8 @@ ENGINE_COMPONENT(Rigidbody, "Rigidbody") {
         .Field("drag", &Rigidbody::drag)
         .Field("angularDrag", &Rigidbody::angularDrag)
         .Field("useGravity", &Rigidbody::useGravity)
-        .Field("isKinematic", &Rigidbody::isKinematic);
+        .Field("isKinematic", &Rigidbody::isKinematic)
+        .Field("continuousCollision", &Rigidbody::continuousCollision);
 }
 
 }  // namespace engine

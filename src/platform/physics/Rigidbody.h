@@ -30,6 +30,9 @@ public:
     float angularDrag = 0.05f;
     bool useGravity = true;
     bool isKinematic = false;
+    // Sweeps the body's path in steps in which it moves more than half its smallest width, so that it cannot pass
+    // through thin things. Loose pieces that only tumble on the road do without it.
+    bool continuousCollision = true;
 
     glm::vec3 velocity() const;
     void SetVelocity(const glm::vec3& v);
