@@ -151,7 +151,7 @@ TEST(Batching, InterfaceTrianglesThatShowNothingAreLeftOut) {
     auto element = [&](const char* name) {
         SceneObject* o = SceneObject::Create(name, &root->transform());
         auto* rt = o->AddComponent<RectTransform>();
-        rt->sizeDelta = {300, 120};
+        rt->SetSizeDelta({300, 120});
         return o;
     };
     Image* fade = element("Fade")->AddComponent<Image>();

@@ -216,7 +216,7 @@ TEST_F(GLDemo, MipmapLevelsMatchTheDriversOwn) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    for (const auto [width, height] : {std::pair{64, 32}, {8, 64}, {256, 32}, {1, 16}}) {
+    for (const auto& [width, height] : {std::pair{64, 32}, {8, 64}, {256, 32}, {1, 16}}) {
         std::vector<uint8_t> level(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
         for (uint8_t& v : level) v = static_cast<uint8_t>(random());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
