@@ -8,7 +8,8 @@
 
 namespace engine {
 
-Collider::Collider() = default;
+// The state is made with the component, so that a pooled object's first activation allocates nothing.
+Collider::Collider() : state_(std::make_unique<detail::ColliderState>()) {}
 
 Collider::~Collider() {
     if (!state_ || !state_->registered) return;

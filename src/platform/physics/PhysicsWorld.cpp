@@ -197,7 +197,6 @@ World* World::Current() {
 // ---------------------------------------------------------------- registration
 
 void World::AddCollider(Collider& c) {
-    if (!c.state_) c.state_ = std::make_unique<ColliderState>();
     ColliderState& s = *c.state_;
     if (s.registered) return;
     s.registered = true;
@@ -266,7 +265,6 @@ Rigidbody* World::FindBodyFor(const Collider& c) const {
 }
 
 void World::AddBody(Rigidbody& rb) {
-    if (!rb.state_) rb.state_ = std::make_unique<BodyState>();
     BodyState& b = *rb.state_;
     if (b.registered) return;
     if (!b.body) {
@@ -286,7 +284,7 @@ void World::AddBody(Rigidbody& rb) {
     structureDirty_ = true;
     unloading_ = false;
     // Colliders below may belong to this body from now on.
-    for (Collider* c : rb.GetComponentsInChildren<Collider>()) MarkDirty(*c);
+    rb.gameObject().ForEachComponentInChildren<Collider>(false, [this](Collider& c) { MarkDirty(c); });
 }
 
 void World::RemoveBody(Rigidbody& rb) {

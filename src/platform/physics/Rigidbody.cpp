@@ -11,7 +11,13 @@ namespace engine {
 using detail::ToBt;
 using detail::ToGlm;
 
-Rigidbody::Rigidbody() = default;
+// As a collider's, the state is made with the component; room for a few colliders saves a pooled object's first
+// activation from growing the lists.
+Rigidbody::Rigidbody() : state_(std::make_unique<detail::BodyState>()) {
+    constexpr size_t kCollidersUpFront = 4;
+    state_->parts.reserve(kCollidersUpFront);
+    state_->followers.reserve(kCollidersUpFront);
+}
 
 Rigidbody::~Rigidbody() {
     if (!state_ || !state_->registered) return;
