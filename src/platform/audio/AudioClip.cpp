@@ -138,16 +138,17 @@ std::vector<float> AudioClip::Render() const {
     return out;
 }
 
-void AudioClip::Synthesize() { RenderSamples(); }
-
-const std::shared_ptr<const std::vector<float>>& AudioClip::samples() const {
-    if (pending_) RenderSamples();
-    return samples_;
-}
-
-void AudioClip::RenderSamples() const {
+void AudioClip::Synthesize() {
     pending_ = false;
     samples_ = std::make_shared<const std::vector<float>>(Render());
+}
+
+const std::shared_ptr<const std::vector<float>>& AudioClip::samples() const {
+    if (pending_) {
+        pending_ = false;
+        samples_ = std::make_shared<const std::vector<float>>(Render());
+    }
+    return samples_;
 }
 
 void AudioClip::SetSamples(std::vector<float> samples) {
