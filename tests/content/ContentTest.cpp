@@ -388,6 +388,32 @@ TEST_F(ContentFixture, ScenesLoadAtOnceOrInTheBackgroundWithProgress) {
     EXPECT_EQ(FindAll<Everything>().size(), 10u);
 }
 
+// Each load builds from the file as it is then: neither the last load's objects nor an older text show through.
+TEST_F(ContentFixture, AReloadedSceneComesFromItsFileAsItIsNow) {
+    auto scene = [](const std::string& name, int count) {
+        return R"({"type": "Scene", "objects": [{"name": ")" + name +
+               R"(", "components": [{"type": "TestEverything", "count": )" + std::to_string(count) + "}]}]}";
+    };
+    auto first = [] { return SceneManager::GetActiveScene()->roots()[0]; };
+    Write("scenes/a.json", scene("First", 1));
+    ASSERT_TRUE(SceneManager::LoadSceneNow(0));
+    first()->SetName("Renamed");
+    first()->GetComponent<Everything>()->count = 99;
+    ASSERT_TRUE(SceneManager::LoadSceneNow(0));
+    EXPECT_EQ(first()->name(), "First");
+    EXPECT_EQ(first()->GetComponent<Everything>()->count, 1);
+
+    Write("scenes/a.json", scene("Other", 2));  // the same length
+    ASSERT_TRUE(SceneManager::LoadSceneNow(0));
+    EXPECT_EQ(first()->name(), "Other");
+    EXPECT_EQ(first()->GetComponent<Everything>()->count, 2);
+
+    Write("scenes/a.json", R"({"type": "Scene", "objects": [)");
+    LogCapture capture;
+    EXPECT_FALSE(SceneManager::LoadSceneNow(0));
+    EXPECT_TRUE(capture.Contains("a.json: /objects/0: not valid JSON"));
+}
+
 TEST_F(ContentFixture, ContentMethodsAreCalledByName) {
     SceneObject* o = SceneObject::Create("o");
     auto* e = o->AddComponent<Everything>();

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 #include "platform/content/JsonParse.h"
 #include "platform/content/Registry.h"
@@ -45,6 +46,16 @@ bool ReadRegularFile(const std::string& path, std::string& text, std::string& er
         text.append(chunk, static_cast<size_t>(n));
     }
 }
+
+json ParseContentText(const std::string& path, const std::string& text) {
+    JsonParseOptions options;
+    options.maxDepth = kMaxContentDepth;
+    options.allowComments = true;
+    JsonParseError problem;
+    if (auto j = ParseJson<json>(text, options, problem)) return std::move(*j);
+    Log::Err(path, ": /", problem.Path('/'), ": ", problem.what);
+    return nullptr;
+}
 }  // namespace
 
 json ReadJsonFile(const std::string& path) {
@@ -53,13 +64,7 @@ json ReadJsonFile(const std::string& path) {
         Log::Err(path, ": ", error);
         return nullptr;
     }
-    JsonParseOptions options;
-    options.maxDepth = kMaxContentDepth;
-    options.allowComments = true;
-    JsonParseError problem;
-    if (auto j = ParseJson<json>(text, options, problem)) return std::move(*j);
-    Log::Err(path, ": /", problem.Path('/'), ": ", problem.what);
-    return nullptr;
+    return ParseContentText(path, text);
 }
 
 bool WriteJsonFile(const std::string& path, const json& j) {
@@ -320,16 +325,16 @@ json WriteTemplate(const SceneObject& root) {
 namespace {
 class JsonSceneBuilder : public SceneBuilder {
 public:
-    JsonSceneBuilder(json doc, std::string file) : doc_(std::move(doc)) {
+    JsonSceneBuilder(std::shared_ptr<const json> doc, std::string file) : doc_(std::move(doc)) {
         ctx_.file = std::move(file);
-        for (const json& o : doc_["objects"]) total_ += CountObjects(o);
+        for (const json& o : (*doc_)["objects"]) total_ += CountObjects(o);
     }
     ~JsonSceneBuilder() override {
         for (SceneObject* root : roots_) delete root;
     }
 
     float Step(int budget) override {
-        const json& objects = doc_["objects"];
+        const json& objects = (*doc_)["objects"];
         while (next_ < objects.size() && budget > 0) {
             auto scope = ctx_.Enter("objects");
             auto item = ctx_.Enter(next_);
@@ -352,7 +357,7 @@ public:
     std::vector<SceneObject*> TakeRoots() override { return std::move(roots_); }
 
 private:
-    json doc_;
+    std::shared_ptr<const json> doc_;
     ReadContext ctx_;
     std::vector<SceneObject*> roots_;
     size_t next_ = 0;
@@ -360,9 +365,39 @@ private:
     bool resolved_ = false;
 };
 
+// A scene is read again at every reload: its document is parsed again only when the file's text has changed.
+class ParsedScenes {
+public:
+    std::shared_ptr<const json> Get(const std::string& path) {
+        std::string text, error;
+        if (!ReadRegularFile(path, text, error)) {
+            Log::Err(path, ": ", error);
+            return nullptr;
+        }
+        Entry& cached = byPath_[path];
+        if (cached.doc && cached.text == text) return cached.doc;
+        json doc = ParseContentText(path, text);
+        if (doc.is_null()) {
+            byPath_.erase(path);
+            return nullptr;
+        }
+        cached.text = std::move(text);
+        cached.doc = std::make_shared<const json>(std::move(doc));
+        return cached.doc;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        std::shared_ptr<const json> doc;
+    };
+    std::unordered_map<std::string, Entry> byPath_;
+};
+
 struct ContentState {
     std::string root;
     JsonSceneLoader loader;
+    ParsedScenes scenes;
 };
 ContentState& Content() {
     static ContentState state;
@@ -371,10 +406,10 @@ ContentState& Content() {
 }  // namespace
 
 std::unique_ptr<SceneBuilder> JsonSceneLoader::Begin(const std::string& path) {
-    json doc = ReadJsonFile(path);
-    if (doc.is_null()) return nullptr;
-    if (!doc.is_object() || doc.value("type", "") != "Scene" || !doc.contains("objects") ||
-        !doc["objects"].is_array()) {
+    std::shared_ptr<const json> doc = Content().scenes.Get(path);
+    if (!doc) return nullptr;
+    if (!doc->is_object() || doc->value("type", "") != "Scene" || !doc->contains("objects") ||
+        !(*doc)["objects"].is_array()) {
         Log::Err(path, ": /: a scene file is {\"type\": \"Scene\", \"objects\": [...]}");
         return nullptr;
     }
