@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/content/EventList.h"
+#include "platform/content/JsonParse.h"
 #include "platform/content/Registry.h"
 #include "platform/content/Resources.h"
 #include "platform/content/SceneJson.h"
@@ -312,6 +313,38 @@ TEST_F(ContentFixture, HostileFilesAreRefusedWithFilePathAndReason) {
     ASSERT_EQ(::mkfifo((dir_ / "Resources/Pipe.json").c_str(), 0600), 0);
     EXPECT_EQ(Resources::LoadAny("Pipe"), nullptr);
     EXPECT_TRUE(capture.Contains("Pipe.json: not a regular file"));
+}
+
+TEST(JsonParse, GivesWhatTheLibraryGivesAndRefusesOnlyPastTheLimits) {
+    JsonParseOptions options;
+    options.maxDepth = 3;
+    struct Case {
+        std::string text;
+        bool comments;
+        std::string refusal;  // empty: accepted
+    };
+    const Case cases[] = {
+        {R"({"a": [1, 2.5, -3, "x", true, null, {"b": 1}], "a2": 18446744073709551615})", false, ""},
+        {"[[[1]]]", false, ""},
+        {"[[[[1]]]]", false, "0/0/0: nested more than 3 deep"},
+        {R"({"a": 1e400})", false, "a: number out of the range of a double"},
+        {"[1, 2] // two\n", true, ""},
+        {"[1, 2] // two\n", false, ": not valid JSON"},
+        {R"({"a": 1} x)", false, ": not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        options.allowComments = c.comments;
+        JsonParseError error;
+        const std::optional<json> parsed = ParseJson<json>(c.text, options, error);
+        if (c.refusal.empty()) {
+            ASSERT_TRUE(parsed);
+            EXPECT_EQ(*parsed, json::parse(c.text, nullptr, true, c.comments));
+        } else {
+            EXPECT_FALSE(parsed);
+            EXPECT_EQ((error.Path('/') + ": " + error.what).substr(0, c.refusal.size()), c.refusal);
+        }
+    }
 }
 
 TEST_F(ContentFixture, TemplatesThatIncludeThemselvesAreReportedWithTheChain) {

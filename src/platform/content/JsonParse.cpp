@@ -59,6 +59,53 @@ private:
     std::vector<Frame> frames_;
 };
 
+// Builds the document as nlohmann's own parser does, refusing only what is nested too deep. It keeps no path:
+// on any refusal the text is read again by the tracking parser, which says where and why.
+template <class Json> class DepthLimitedBuilder {
+public:
+    using number_integer_t = typename Json::number_integer_t;
+    using number_unsigned_t = typename Json::number_unsigned_t;
+    using number_float_t = typename Json::number_float_t;
+    using string_t = typename Json::string_t;
+    using binary_t = typename Json::binary_t;
+
+    DepthLimitedBuilder(Json& result, size_t maxDepth) : dom_(result, false), maxDepth_(maxDepth) {}
+
+    bool null() { return dom_.null(); }
+    bool boolean(bool v) { return dom_.boolean(v); }
+    bool number_integer(number_integer_t v) { return dom_.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) { return dom_.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) { return dom_.number_float(v, s); }
+    bool string(string_t& v) { return dom_.string(v); }
+    bool binary(binary_t& v) { return dom_.binary(v); }
+    bool key(string_t& k) { return dom_.key(k); }
+    bool start_object(std::size_t n) { return Open() && dom_.start_object(n); }
+    bool end_object() { return --depth_, dom_.end_object(); }
+    bool start_array(std::size_t n) { return Open() && dom_.start_array(n); }
+    bool end_array() { return --depth_, dom_.end_array(); }
+    template <class Exception> bool parse_error(std::size_t, const std::string&, const Exception&) { return false; }
+
+private:
+    bool Open() { return depth_ < maxDepth_ && ++depth_ > 0; }
+
+    nlohmann::detail::json_sax_dom_parser<Json> dom_;
+    size_t maxDepth_;
+    size_t depth_ = 0;
+};
+
+template <class Json> std::optional<Json> ParseUntracked(std::string_view text, const JsonParseOptions& options) {
+    if (options.refuseDuplicateKeys || options.maxMembers != SIZE_MAX) return std::nullopt;
+    try {
+        Json result;
+        DepthLimitedBuilder<Json> builder(result, options.maxDepth);
+        const bool ok = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json,
+                                        true, options.allowComments);
+        if (ok) return result;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string JsonParseError::Path(char separator) const {
@@ -72,6 +119,7 @@ std::string JsonParseError::Path(char separator) const {
 
 template <class Json>
 std::optional<Json> ParseJson(std::string_view text, const JsonParseOptions& options, JsonParseError& error) {
+    if (std::optional<Json> parsed = ParseUntracked<Json>(text, options)) return parsed;
     PathTracker where(options);
     using Event = nlohmann::json::parse_event_t;
     auto track = [&](int, Event event, Json& parsed) {
