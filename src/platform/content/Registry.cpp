@@ -1,6 +1,8 @@
 #include "platform/content/Registry.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/core/Log.h"
 
@@ -44,7 +46,20 @@ const TypeInfo* Registry::Find(std::type_index type) {
     return it == ByType().end() ? nullptr : Complete(it->second);
 }
 
-const TypeInfo* Registry::OfObject(const Object& object) { return Find(std::type_index(typeid(object))); }
+const TypeInfo* Registry::OfObject(const Object& object) {
+    // Asked for every component a copy or a read touches: a type's name is hashed on its first ask, not on each.
+    struct Seen {
+        const std::type_info* type = nullptr;
+        const TypeInfo* info = nullptr;
+    };
+    thread_local std::array<Seen, 64> seen{};
+    const std::type_info& type = typeid(object);
+    Seen& slot = seen[(reinterpret_cast<uintptr_t>(&type) >> 4) % seen.size()];
+    if (slot.type == &type) return slot.info;
+    const TypeInfo* info = Find(std::type_index(type));
+    if (info) slot = {&type, info};
+    return info;
+}
 
 std::vector<const TypeInfo*> Registry::All() {
     std::vector<const TypeInfo*> out;
