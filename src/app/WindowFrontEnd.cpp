@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "app/Autopilot.h"
 #include "app/FrontEnds.h"
@@ -60,16 +62,105 @@ void WaitOffScreen(engine::SdlInputSource& sdl) {
     if (SDL_WaitEventTimeout(&event, 250)) sdl.Translate(event, dropped);
 }
 
-// A replay's input is the recorded one: the window's own is read for a close or a hide and dropped.
-engine::SdlInputSource& WindowInput(engine::Engine& engine, engine::Window& window,
-                                    std::optional<engine::SdlInputSource>& unheard) {
-    if (!Replaying()) return engine.System<engine::InputSystem>().AddSource<engine::SdlInputSource>(window.sdlWindow());
-    return unheard.emplace(window.sdlWindow());
+// A replay's input is the recorded one: the window's own is read for a close or a hide and dropped. Either
+// way it reads nothing until the window is attached.
+engine::SdlInputSource& WindowInput(engine::Engine& engine, std::optional<engine::SdlInputSource>& unheard) {
+    if (!Replaying()) return engine.System<engine::InputSystem>().AddSource<engine::SdlInputSource>();
+    return unheard.emplace();
 }
 
 void DropWindowInput(engine::SdlInputSource& sdl) {
     std::vector<engine::InputEvent> dropped;
     sdl.Poll({}, dropped);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// The frames' lengths and pace, and their count.
+struct FrameClock {
+    engine::FramePacer pacer{static_cast<double>(engine::Time::targetFrameRate())};
+    Clock::time_point last = Clock::now();
+    int frames = 0;
+
+    // The length of the coming frame: the time since the last one began. A stall (a dragged window, a
+    // breakpoint) must not become one huge step.
+    double Next() {
+        const auto now = Clock::now();
+        const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+        return dt;
+    }
+    // Paces the frame just stepped; true when --report-ready found the play control ready (and said so).
+    bool End(const AppOptions& options) {
+        pacer.SetRate(engine::Time::targetFrameRate());  // the 60 the game asks for
+        pacer.Wait();
+        ++frames;
+        if (!options.reportReady || !PlayControlReady()) return false;
+        ReportReady();
+        return true;
+    }
+};
+
+struct FirstFrame {
+    bool booted = false, stepped = false;
+    std::unique_ptr<Autopilot> pilot;
+};
+
+// The software GL driver takes tens of milliseconds to start, so the content boots and the first frame (the
+// loading scene's, which builds the level scene) is stepped beside the window being made, undrawn. The game's
+// clock starts with that frame as it always has.
+void BootAndStepFirstFrame(const AppOptions& options, engine::Engine& engine, FrameClock& clock, FirstFrame& first) {
+    if (!BootContent(options)) return;
+    first.booted = true;
+    first.pilot = MaybeAutopilot(options, engine);
+    if (options.frames == 0) return;
+    const double dt = clock.Next();
+    if (first.pilot) first.pilot->Update();
+    engine.Step(SessionFrameSeconds(dt));
+    first.stepped = true;
+}
+
+// Draws from the second frame on, until the window closes, the frame count is reached or the play control is
+// ready (--report-ready).
+void PlayInWindow(const AppOptions& options, engine::Engine& engine, engine::Window& window,
+                  engine::SdlInputSource& sdl, bool unheard, FirstFrame& first, FrameClock& clock) {
+    engine::RenderSystem& render = engine.System<engine::RenderSystem>();
+    render.SetDevice(std::make_unique<engine::GLDevice>());
+    render.drawing = true;
+    sdl.Attach(window.sdlWindow());
+    const std::unique_ptr<Autopilot> pilot = std::move(first.pilot);
+    engine::WindowActivity activity;
+    sdl.onOtherEvent = [&activity](const SDL_Event& event) {
+        if (!activity.Follow(event)) return;
+        engine::AudioMixer::Get().SetPaused(!activity.onScreen());
+        if (!activity.onScreen()) SaveRecord();
+    };
+    if (first.stepped) {
+        // Rumble devices are looked for once the first frame is done: nothing vibrates before.
+        engine::HapticService::Get().AttachDevices();
+        if (clock.End(options)) return;
+    }
+    while (!sdl.quitRequested() && (options.frames < 0 || clock.frames < options.frames)) {
+        if (!activity.onScreen()) {
+            WaitOffScreen(sdl);
+            clock.last = Clock::now();  // the time off screen is not game time
+            clock.pacer.Restart();
+            continue;
+        }
+        const double dt = clock.Next();
+        window.UpdateScreenSize();
+        sdl.SetGameOrigin({engine::Screen::originX(), engine::Screen::originY()});
+        if (unheard) DropWindowInput(sdl);
+        if (pilot) pilot->Update();
+        engine.Step(SessionFrameSeconds(dt));
+        window.Swap();
+        if (clock.End(options)) return;
+    }
+}
+
+int WithoutWindow(const AppOptions& options) {
+    std::fprintf(stderr, "no window could be opened: running the headless front end\n");
+    return options.autoplay ? RunAutoplay(options) : RunHeadless(options);
 }
 }  // namespace
 
@@ -79,59 +170,32 @@ int RunWindowed(const AppOptions& options) {
         return options.autoplay ? RunAutoplay(options) : RunHeadless(options);
     }
     engine::Window window;
-    if (!window.Open(WindowFor(options, true))) {
-        std::fprintf(stderr, "no window could be opened: running the headless front end\n");
-        return options.autoplay ? RunAutoplay(options) : RunHeadless(options);
-    }
-    int frames = 0;
+    const engine::WindowOptions shape = WindowFor(options, true);
+    if (!window.Prepare(shape)) return WithoutWindow(options);
+    window.UpdateScreenSize();  // the scenes come up at the size the window will have
+    bool windowMade = false;
     {
         engine::Engine engine;
-        engine.System<engine::RenderSystem>().SetDevice(std::make_unique<engine::GLDevice>());
+        engine.System<engine::RenderSystem>().drawing = false;  // until there is a context to draw with
         std::optional<engine::SdlInputSource> unheard;
-        engine::SdlInputSource& sdl = WindowInput(engine, window, unheard);
+        engine::SdlInputSource& sdl = WindowInput(engine, unheard);
         engine::AudioMixer::Get().OpenDevice();
-        if (!BootContent(options)) return 1;
-        std::unique_ptr<Autopilot> pilot = MaybeAutopilot(options, engine);
-        engine::WindowActivity activity;
-        sdl.onOtherEvent = [&activity](const SDL_Event& event) {
-            if (!activity.Follow(event)) return;
-            engine::AudioMixer::Get().SetPaused(!activity.onScreen());
-            if (!activity.onScreen()) SaveRecord();
-        };
-        using Clock = std::chrono::steady_clock;
-        engine::FramePacer pacer(engine::Time::targetFrameRate());
-        auto last = Clock::now();
-        while (!sdl.quitRequested() && (options.frames < 0 || frames < options.frames)) {
-            if (!activity.onScreen()) {
-                WaitOffScreen(sdl);
-                last = Clock::now();  // the time off screen is not game time
-                pacer.Restart();
-                continue;
-            }
-            const auto now = Clock::now();
-            // A stall (a dragged window, a breakpoint) must not become one huge step.
-            const double dt = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
-            last = now;
-            window.UpdateScreenSize();
-            sdl.SetGameOrigin({engine::Screen::originX(), engine::Screen::originY()});
-            if (unheard) DropWindowInput(sdl);
-            if (pilot) pilot->Update();
-            engine.Step(SessionFrameSeconds(dt));
-            window.Swap();
-            // Rumble devices are looked for once the first frame is up: nothing vibrates before.
-            if (frames == 0) engine::HapticService::Get().AttachDevices();
-            pacer.SetRate(engine::Time::targetFrameRate());  // the 60 the game asks for
-            pacer.Wait();
-            ++frames;
-            if (options.reportReady && PlayControlReady()) {
-                ReportReady();
-                break;
-            }
+        FrameClock clock;
+        FirstFrame first;
+        std::thread boot([&] { BootAndStepFirstFrame(options, engine, clock, first); });
+        windowMade = window.Create(shape);
+        boot.join();
+        malloc_trim(0);  // the boot's documents and the loading scene are gone: 1.2 MB fewer pages resident
+        if (!windowMade) {
+            std::fprintf(stderr, "%s\n", window.problem().c_str());
+        } else {
+            if (!first.booted) return 1;
+            PlayInWindow(options, engine, window, sdl, unheard.has_value(), first, clock);
+            SaveRecord();
         }
-        SaveRecord();
     }
     window.Close();
-    return 0;
+    return windowMade ? 0 : WithoutWindow(options);
 }
 
 int RunScreenshot(const AppOptions& options) {

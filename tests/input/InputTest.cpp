@@ -236,6 +236,22 @@ TEST_F(SdlFixture, PointersAreMeasuredFromTheGamesPictureBetweenBars) {
     EXPECT_EQ(events[1].position, glm::vec2(960 - 656, 540));
 }
 
+TEST_F(SdlFixture, ASourceWaitingForItsWindowLeavesTheQueueAloneUntilAttached) {
+    SdlInputSource waiting;  // the window is still being made on another thread
+    Push(Mouse(SDL_MOUSEBUTTONDOWN, 100, 200));
+    std::vector<InputEvent> events;
+    waiting.Poll({}, events);
+    EXPECT_TRUE(events.empty());
+    SDL_PumpEvents();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONDOWN), 1);
+
+    waiting.Attach(nullptr);  // no window: SDL's pixels as a 720 x 1280 surface
+    waiting.Poll({}, events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
+    EXPECT_EQ(events[0].position, glm::vec2(100, 1080));
+}
+
 TEST(WindowActivity, MinimisedHiddenOrInTheBackgroundIsOffScreen) {
     auto window = [](Uint8 what) {
         SDL_Event e{};

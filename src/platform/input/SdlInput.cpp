@@ -35,6 +35,7 @@ KeyCode SdlInputSource::KeyFromScancode(int scancode) {
 }
 
 void SdlInputSource::Poll(const InputFrame&, std::vector<InputEvent>& out) {
+    if (!attached_) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) Translate(event, out);
 }

@@ -17,6 +17,12 @@ public:
     explicit SdlInputSource(SDL_Window* window) : window_(window) {}
     // With no window, SDL's mouse coordinates are taken as pixels of a surface of this size.
     explicit SdlInputSource(glm::ivec2 surfaceSize) : surface_(surfaceSize) {}
+    // For a window still being made: reads nothing (SDL may be busy on another thread) until Attach.
+    SdlInputSource() : attached_(false) {}
+    void Attach(SDL_Window* window) {
+        window_ = window;
+        attached_ = true;
+    }
 
     // Drains SDL's event queue (SDL must be initialised with at least SDL_INIT_EVENTS).
     void Poll(const InputFrame& frame, std::vector<InputEvent>& out) override;
@@ -40,6 +46,7 @@ private:
     glm::ivec2 surface_{720, 1280};
     glm::vec2 origin_{0, 0};
     bool quitRequested_ = false;
+    bool attached_ = true;
 };
 
 }  // namespace engine

@@ -202,7 +202,14 @@ private:
     void Step2D();
     void Purge2D(BoxCollider2D& r);
 
-    btDefaultCollisionConfiguration config_;
+    // Pools for the busiest level (about 750 contact pairs at once) rather than Bullet's 4096 each, which it
+    // fills in when made: 3 MB less resident. A pair beyond them is still made, on the heap.
+    static btDefaultCollisionConstructionInfo PoolSizes() {
+        btDefaultCollisionConstructionInfo info;
+        info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+        return info;
+    }
+    btDefaultCollisionConfiguration config_{PoolSizes()};
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

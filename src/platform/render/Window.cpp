@@ -39,6 +39,16 @@ void KeepGLDriversLoaded() {
 }  // namespace
 
 bool Window::Open(const WindowOptions& options) {
+    if (!Prepare(options)) return false;
+    if (!Create(options)) {
+        Log::Err(problem_);
+        return false;
+    }
+    UpdateScreenSize();
+    return true;
+}
+
+bool Window::Prepare(const WindowOptions& options) {
     // No display and no driver chosen: draw off screen rather than fail.
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!hasDisplay && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -49,6 +59,27 @@ bool Window::Open(const WindowOptions& options) {
         }
         ownsVideo_ = true;
     }
+    minAspect_ = options.minAspect;
+    maxAspect_ = options.maxAspect;
+    width_ = options.width;
+    height_ = options.height;
+    if (options.fitToDisplay && options.visible) {
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height_ > usable.h * 9 / 10) {
+            const float scale = static_cast<float>(usable.h) * 0.9f / static_cast<float>(height_);
+            width_ = static_cast<int>(static_cast<float>(width_) * scale);
+            height_ = static_cast<int>(static_cast<float>(height_) * scale);
+        }
+    }
+    prepared_ = true;
+    return true;
+}
+
+bool Window::Create(const WindowOptions& options) {
+    if (!prepared_) {
+        problem_ = "The window is made before its video system is prepared";
+        return false;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -56,38 +87,25 @@ bool Window::Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, options.msaa > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, options.msaa);
-
-    minAspect_ = options.minAspect;
-    maxAspect_ = options.maxAspect;
-    int width = options.width, height = options.height;
-    if (options.fitToDisplay && options.visible) {
-        SDL_Rect usable;
-        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 9 / 10) {
-            const float scale = static_cast<float>(usable.h) * 0.9f / static_cast<float>(height);
-            width = static_cast<int>(static_cast<float>(width) * scale);
-            height = static_cast<int>(static_cast<float>(height) * scale);
-        }
-    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_, height_, flags);
     if (!window_) {
-        Log::Err("The window cannot be made: ", SDL_GetError());
+        problem_ = std::string("The window cannot be made: ") + SDL_GetError();
         Close();
         return false;
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
-        Log::Err("No OpenGL ES 3.0 context: ", SDL_GetError());
+        problem_ = std::string("No OpenGL ES 3.0 context: ") + SDL_GetError();
         Close();
         return false;
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     KeepGLDriversLoaded();
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-    UpdateScreenSize();
     return true;
 }
 
@@ -98,12 +116,13 @@ void Window::Close() {
     window_ = nullptr;
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     ownsVideo_ = false;
+    prepared_ = false;
 }
 
 void Window::UpdateScreenSize() {
-    if (!window_) return;
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (!prepared_) return;
+    int w = width_, h = height_;
+    if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
     const Rect area = Screen::FitAspect(w, h, minAspect_, maxAspect_);
     Screen::SetSize(static_cast<int>(area.width), static_cast<int>(area.height));
     Screen::SetOrigin(static_cast<int>(area.x), static_cast<int>(area.y));

@@ -28,11 +28,18 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // Prepare, Create and UpdateScreenSize; errors go to the log.
     bool Open(const WindowOptions& options);
+    // Starts SDL's video (unless it runs already) and works out the window's size for `options`.
+    bool Prepare(const WindowOptions& options);
+    // Makes the prepared window and its context, current on this thread. It neither logs nor touches Screen,
+    // so the game may be starting up on another thread meanwhile; a failure leaves its reason in `problem`.
+    bool Create(const WindowOptions& options);
+    const std::string& problem() const { return problem_; }
     void Close();
     bool isOpen() const { return window_ != nullptr; }
-    // Sets Screen's size and origin from the drawable size and the aspect bounds; call once per frame (the
-    // window may be resized).
+    // Sets Screen's size and origin from the drawable size (before Create: the prepared size) and the aspect
+    // bounds; call once per frame (the window may be resized).
     void UpdateScreenSize();
     void Swap();
     // True once the user asked to close the window (the event stays queued for the input layer).
@@ -44,7 +51,10 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool ownsVideo_ = false;
+    bool prepared_ = false;
+    int width_ = 0, height_ = 0;  // the prepared size
     float minAspect_ = 0, maxAspect_ = 0;
+    std::string problem_;
 };
 
 // Writes RGBA8 pixels (rows top first) as a PNG.
