@@ -5,9 +5,11 @@
 #include "ammo/Ammo.h"
 #include "ammo/Locating.h"
 #include "ammo/MagazineManager.h"
+#include "framework/BA.h"
 #include "platform/anim/Animator.h"
 #include "platform/content/Registry.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/Collider.h"
 #include "weapons/Gun.h"
 #include "world/RagdollHandler.h"
 
@@ -34,7 +36,22 @@ void Magazine::Init(bool secondMagazine) {
         }
         ammo->Init();
     }
+    SetSlotColliders(false);
+    BaseAssets::BA::onPlay.Add(this, &Magazine::SwitchOnSlotColliders);
 }
+
+void Magazine::OnDestroy() { BaseAssets::BA::onPlay.Remove(this, &Magazine::SwitchOnSlotColliders); }
+
+// Nothing touches the slots in the menu, while every breath of the runner's idle pose would place their
+// bodies in the physics world again: their colliders wait for the run.
+void Magazine::SetSlotColliders(bool on) {
+    for (const auto& ammo : ammos)
+        if (ammo)
+            for (engine::Collider* collider : ammo->gameObject().GetComponents<engine::Collider>())
+                collider->SetEnabled(on);
+}
+
+void Magazine::SwitchOnSlotColliders() { SetSlotColliders(true); }
 
 void Magazine::Activate() {
     gameObject().SetActive(true);

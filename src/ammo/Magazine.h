@@ -64,10 +64,13 @@ public:
     void EnableRagdoll();
 
     void OnLateUpdate() override;
+    void OnDestroy() override;
 
 private:
     void UpdateAmmo(Ammo& ammo, int order, float value);
     void Seat(Ammo& ammo, int holder);
+    void SetSlotColliders(bool on);
+    void SwitchOnSlotColliders();
     engine::Routine RaiseWeakest(float ammoValue);
     void FinishAutoReplacement(Ammo& targetAmmo, Ammo& newAmmo);
 

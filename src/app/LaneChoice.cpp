@@ -17,11 +17,6 @@ constexpr float kLaterWeight = 0.25f;
 // What hurts still counts while the runner is alongside it; what pays, until its middle is passed.
 constexpr float kHazardBehind = 1.5f, kGainBehind = 0.3f;
 
-bool Counts(const Sighting& s, const RunnerView& runner) {
-    const float dz = s.z - runner.z;
-    return dz >= -(s.worth < 0 ? kHazardBehind : kGainBehind) && dz <= kHorizon;
-}
-
 // A sighting that counts, with what touching it adds to a lane's score: all that does not depend on the lane.
 struct Counted {
     float x, reach, term;
@@ -63,6 +58,11 @@ float RowEnd(const RunnerView& runner, const std::vector<Sighting>& ahead) {
 }
 }  // namespace
 
+bool Counts(const Sighting& s, const RunnerView& runner) {
+    const float dz = s.z - runner.z;
+    return dz >= -(s.worth < 0 ? kHazardBehind : kGainBehind) && dz <= kHorizon;
+}
+
 float ChooseLane(const RunnerView& runner, const std::vector<Sighting>& ahead, float currentTarget) {
     const float lo = std::min(runner.minX, runner.maxX), hi = std::max(runner.minX, runner.maxX);
     static thread_local std::vector<Counted> counted;  // kept for its capacity
@@ -80,8 +80,17 @@ float ChooseLane(const RunnerView& runner, const std::vector<Sighting>& ahead, f
     };
     // The lanes in steps across the road, then the line of each thing worth taking, then the current target.
     for (float x = lo; x <= hi + 1e-4f; x += kStep) consider(std::min(x, hi));
-    for (const Sighting& s : ahead)
-        if (s.worth > 0) consider(std::clamp(s.x, lo, hi));
+    // Pickups in a row share their line: the same x again right after itself cannot change the choice.
+    float last = 0;
+    bool any = false;
+    for (const Sighting& s : ahead) {
+        if (s.worth <= 0) continue;
+        const float x = std::clamp(s.x, lo, hi);
+        if (any && x == last) continue;
+        consider(x);
+        last = x;
+        any = true;
+    }
     consider(std::clamp(currentTarget, lo, hi));
     return best;
 }

@@ -14,6 +14,10 @@ struct RunnerView {
     float minX = -1, maxX = 1;  // the side limits
 };
 
+// Whether the sighting is near enough (ahead, or just passed) to weigh on the choice; one that does not and
+// is bad weighs nothing at all.
+bool Counts(const Sighting& s, const RunnerView& runner);
+
 // The x to steer to: the lane that collects the most worth over the road ahead, nearer things counting
 // more and things past the next row only a little (there is time to change lanes again before them). A lane
 // change sweeps through everything in between, so what is bad and close also counts on the way over.

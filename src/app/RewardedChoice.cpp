@@ -1,10 +1,12 @@
 #include "app/RewardedChoice.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "endgame/RewardMultiplierItemPicker.h"
 #include "endgame/RewardMultiplierPanel.h"
 #include "framework/BA.h"
+#include "framework/PanelManager.h"
 #include "offers/RewardedGloveItemMainPanel.h"
 #include "offers/RvGlove.h"
 #include "offers/RvPanel.h"
@@ -15,6 +17,7 @@
 #include "platform/sdk/AdMediation.h"
 
 using BaseAssets::BA;
+using BaseAssets::PanelManager;
 
 namespace {
 constexpr int64_t kOfferPatienceFrames = 300;
@@ -28,9 +31,19 @@ int64_t multiplierSeenAt = 0;
 
 RewardedTap Hold(const engine::SceneObject* control = nullptr) { return {true, control}; }
 
+// The offers are part of the level scene: each kind is gathered once per loaded level (shown or not, in
+// hierarchy order), so a frame looks through a handful of components instead of the whole scene.
 template <class T> T* Shown() {
-    for (T* c : engine::FindAll<T>())
-        if (c->isActiveAndEnabled()) return c;
+    static engine::Ref<PanelManager> gatheredFor;
+    static std::vector<engine::Ref<T>> gathered;
+    PanelManager* level = PanelManager::manager.get();
+    if (!level || gatheredFor.get() != level) {
+        gathered.clear();
+        for (T* c : engine::FindAll<T>(true)) gathered.emplace_back(c);
+        gatheredFor = level;
+    }
+    for (const engine::Ref<T>& ref : gathered)
+        if (T* c = ref.get(); c && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 

@@ -209,13 +209,18 @@ void RoadSight::LookAtPickups(std::vector<Sighting>& out) const {
     }
 }
 
-// Touching a standing block ends the run: the lane whose blocks are weakest goes furthest.
-void RoadSight::LookAtBlocks(std::vector<Sighting>& out) const {
+// Touching a standing block ends the run: the lane whose blocks are weakest goes furthest. The wall is
+// looked at only once it is near: a block out of reach weighs nothing.
+void RoadSight::LookAtBlocks(const RunnerView& runner, std::vector<Sighting>& out) const {
     for (const auto& ref : blocks_) {
         const Block* block = ref.get();
         if (!Visible(block) || block->value <= 0) continue;
+        Sighting sighting{0, block->transform().position().z, 0, -1 - block->value};
+        if (!Counts(sighting, runner)) continue;
         const Footprint f = FootprintOf(block->gameObject());
-        out.push_back({f.x, block->transform().position().z, f.halfWidth + runnerRadius_, -1 - block->value});
+        sighting.x = f.x;
+        sighting.reach = f.halfWidth + runnerRadius_;
+        out.push_back(sighting);
     }
 }
 
@@ -225,5 +230,5 @@ void RoadSight::Look(const RunnerView& runner, std::vector<Sighting>& out) {
     LookAtGates(weapon, runner, out);
     LookAtHazards(runner, out);
     LookAtPickups(out);
-    LookAtBlocks(out);
+    LookAtBlocks(runner, out);
 }

@@ -43,7 +43,7 @@ private:
     void LookAtGates(const Weapon& weapon, const RunnerView& runner, std::vector<Sighting>& out) const;
     void LookAtHazards(const RunnerView& runner, std::vector<Sighting>& out);
     void LookAtPickups(std::vector<Sighting>& out) const;
-    void LookAtBlocks(std::vector<Sighting>& out) const;
+    void LookAtBlocks(const RunnerView& runner, std::vector<Sighting>& out) const;
     float HazardX(Mover& mover, float x, float seconds, float& slack);
 
     float runnerRadius_ = 0.45f;

@@ -1,6 +1,7 @@
 #include "feedback/SoundManager.h"
 
 #include "framework/BA.h"
+#include "framework/FadeScript.h"
 #include "platform/content/Registry.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
@@ -42,6 +43,30 @@ void SoundManager::OnCreate() {
         source->loop = false;
         entry.source = source;
     }
+}
+
+namespace {
+bool MenuWaits() {
+    if (BaseAssets::BA::gameStatus != BaseAssets::BA::GameStatus::Start) return false;
+    const BaseAssets::FadeScript* fade = BaseAssets::FadeScript::fadeScript.get();
+    return !fade || !fade->animate;
+}
+}  // namespace
+
+// From the menu's second waiting frame on, so the menu is shown as soon as without the clips.
+void SoundManager::OnUpdate() {
+    if (!MenuWaits()) {
+        menuWaitedBefore_ = false;
+        return;
+    }
+    if (!menuWaitedBefore_) {
+        menuWaitedBefore_ = true;
+        return;
+    }
+    for (const Sound& entry : soundList)
+        for (const engine::AudioClip* clip : entry.clips)
+            if (clip) clip->samples();
+    SetEnabled(false);
 }
 
 void SoundManager::OnDestroy() {

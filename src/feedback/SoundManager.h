@@ -49,5 +49,10 @@ public:
     void PlaySound(SoundEffect sound, bool loop = false);
 
     void OnCreate() override;
+    // Renders every clip of the list while the menu waits for the player, so none is made during a run.
+    void OnUpdate() override;
     void OnDestroy() override;
+
+private:
+    bool menuWaitedBefore_ = false;
 };

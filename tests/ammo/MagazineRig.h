@@ -16,6 +16,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/EventStream.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/sdk/AbTest.h"
@@ -46,6 +47,7 @@ protected:
     BaseAssets::LevelScript* limits = nullptr;
     std::vector<float> startValues;  // the first magazine once the level has started
     engine::Material own, grey;
+    bool slotColliders = false;  // each slot gets a box, as the shipped magazines have
 
     MagazineRig() {
         BaseAssets::BA::ResetAll();
@@ -137,6 +139,7 @@ private:
         auto* o = engine::SceneObject::Create("Ammo " + std::to_string(index), &parent);
         auto* ammo = o->AddComponent<Ammo>();
         ammo->_value = value;
+        if (slotColliders) o->AddComponent<engine::BoxCollider>();
         for (glm::vec2 range : {glm::vec2(0, 10), glm::vec2(10, 50)}) {
             auto* look = engine::SceneObject::Create("Look", &o->transform());
             auto* renderer = look->AddComponent<engine::MeshRenderer>();

@@ -81,6 +81,23 @@ TEST_F(Firing, TheMagazineFollowsItsGunsHolderButNotInThePlacementPhase) {
     EXPECT_EQ(mag1->transform().position(), gunA->MagHolder()->position());
 }
 
+TEST_F(Firing, TheSlotsCollidersAreOffInTheMenuAndOnFromTheStartOfTheRun) {
+    slotColliders = true;
+    Build({1, 2}, 3);
+    auto collidersOn = [&](bool on) {
+        for (Magazine* m : {mag1, mag2})
+            for (const auto& ammo : m->ammos) {
+                const auto* box = ammo->GetComponent<engine::BoxCollider>();
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(box->enabled(), on) << ammo->gameObject().name();
+            }
+    };
+    collidersOn(false);
+    BaseAssets::BA::GamePlay();
+    Frames(1);
+    collidersOn(true);
+}
+
 using Seating = MagazineRig;
 
 TEST_F(Seating, TheNextSlotComesFirstAndTheFiredOnesFillTheLastHoldersBackwards) {
