@@ -48,10 +48,13 @@ public:
         std::filesystem::remove_all(dir_);
         BaseAssets::Defines::SetDataDirectory(dir_);
         engine::AbTest::SetOverride("Limit=no");
+        engine::AbTest::SetOverride("Gun=yes");  // fixed answers: every run plays the same game
+        engine::AbTest::SeedFreshDraws(1);
     }
     ~BenchData() {
         BaseAssets::BA::ResetAll();
         engine::Resources::Clear();
+        engine::AbTest::SeedFreshDraws(std::nullopt);
         BaseAssets::Defines::SetDataDirectory({});
         std::filesystem::remove_all(dir_);
     }
