@@ -64,19 +64,40 @@ void UISystem::Register(Canvas* canvas) {
 
 void UISystem::Unregister(Canvas* canvas) {
     std::erase(canvases_, canvas);
+    std::erase(drawn_, canvas);
+    settled_ = false;
     canvas->graphics.clear();
     layoutCurrent_ = false;
+}
+
+void UISystem::UpdateLayout() {
+    if (!Settled()) LayOutChanged();
+    layoutCurrent_ = true;
+}
+
+// Whether no canvas needs a layout, found without looking into the canvases when nothing marked one, moved one
+// of their elements or changed the hierarchy since the last layout. The controllers run as they must every frame.
+bool UISystem::Settled() {
+    if (!settled_ || hierarchyVersion_ != Transform::hierarchyVersion() ||
+        elementsVersion_ != Canvas::elementsVersion() || canvasVersion_ != Canvas::canvasVersion())
+        return false;
+    for (Canvas* canvas : drawn_)
+        if (!canvas->RootUnchanged() && canvas->PlaceRoot() != canvas->rootRect) return false;
+    for (Canvas* canvas : drawn_)
+        for (ILayoutController* controller : canvas->controllers) controller->UpdateLayout();
+    return marks_ == Canvas::marks() && watchedMoves_ == Transform::watchedMoves();
 }
 
 // A canvas is walked again only when something in it may have changed: a setter or a switch of one of its
 // elements marked it, code moved one of its elements, its root rectangle changed, or the hierarchy changed
 // or lost an element anywhere. Its layout controllers run every frame and mark it when they change anything.
-void UISystem::UpdateLayout() {
+void UISystem::LayOutChanged() {
     const bool everything = hierarchyVersion_ != Transform::hierarchyVersion() ||
                             elementsVersion_ != Canvas::elementsVersion() || canvasVersion_ != Canvas::canvasVersion();
     hierarchyVersion_ = Transform::hierarchyVersion();
     elementsVersion_ = Canvas::elementsVersion();
     canvasVersion_ = Canvas::canvasVersion();
+    drawn_.clear();
     for (Canvas* canvas : canvases_) {
         if (!Drawable(*canvas)) {
             canvas->graphics.clear();
@@ -85,6 +106,7 @@ void UISystem::UpdateLayout() {
             canvas->MarkLayoutChanged();
             continue;
         }
+        drawn_.push_back(canvas);
         const Rect root = canvas->RootUnchanged() ? canvas->rootRect : canvas->PlaceRoot();
         if (!everything && !canvas->layoutChanged() && root == canvas->rootRect && !Adjusted(*canvas)) continue;
         canvas->rootRect = root;
@@ -95,7 +117,9 @@ void UISystem::UpdateLayout() {
         canvas->ClearLayoutChanged();
         ++canvas->layouts;
     }
-    layoutCurrent_ = true;
+    settled_ = std::none_of(drawn_.begin(), drawn_.end(), [](const Canvas* c) { return c->layoutChanged(); });
+    marks_ = Canvas::marks();
+    watchedMoves_ = Transform::watchedMoves();
 }
 
 // Runs the controllers of a canvas laid out before and tells whether they or code changed any of its elements.

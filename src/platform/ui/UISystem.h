@@ -39,6 +39,8 @@ public:
     void CollectOverlay(UIDrawList& out) override;
 
 private:
+    bool Settled();
+    void LayOutChanged();
     bool Adjusted(Canvas& canvas);
     void Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot);
     void BuildMesh(Canvas& canvas);
@@ -48,6 +50,9 @@ private:
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
+    std::vector<Canvas*> drawn_;  // the canvases the last layout found drawable
+    uint64_t marks_ = 0, watchedMoves_ = 0;
+    bool settled_ = false;  // nothing was left marked by the last layout
     UIMesh scratch_;
     uint64_t registrations_ = 0;
     uint64_t hierarchyVersion_ = 0, elementsVersion_ = 0, canvasVersion_ = 0;
