@@ -64,7 +64,8 @@ void UISystem::Register(Canvas* canvas) {
 
 void UISystem::Unregister(Canvas* canvas) {
     std::erase(canvases_, canvas);
-    std::erase(drawn_, canvas);
+    std::erase(screenRoots_, canvas);
+    std::erase(worldRoots_, canvas);
     settled_ = false;
     canvas->graphics.clear();
     layoutCurrent_ = false;
@@ -81,10 +82,11 @@ bool UISystem::Settled() {
     if (!settled_ || hierarchyVersion_ != Transform::hierarchyVersion() ||
         elementsVersion_ != Canvas::elementsVersion() || canvasVersion_ != Canvas::canvasVersion())
         return false;
-    for (Canvas* canvas : drawn_)
-        if (!canvas->RootUnchanged() && canvas->PlaceRoot() != canvas->rootRect) return false;
-    for (Canvas* canvas : drawn_)
-        for (ILayoutController* controller : canvas->controllers) controller->UpdateLayout();
+    for (Canvas* canvas : worldRoots_)
+        if (!canvas->RootUnchanged()) return false;
+    for (Canvas* canvas : screenRoots_)
+        if (canvas->PlaceRoot() != canvas->rootRect) return false;
+    for (ILayoutController* controller : controllers_) controller->UpdateLayout();
     return marks_ == Canvas::marks() && watchedMoves_ == Transform::watchedMoves();
 }
 
@@ -97,7 +99,9 @@ void UISystem::LayOutChanged() {
     hierarchyVersion_ = Transform::hierarchyVersion();
     elementsVersion_ = Canvas::elementsVersion();
     canvasVersion_ = Canvas::canvasVersion();
-    drawn_.clear();
+    screenRoots_.clear();
+    worldRoots_.clear();
+    controllers_.clear();
     for (Canvas* canvas : canvases_) {
         if (!Drawable(*canvas)) {
             canvas->graphics.clear();
@@ -106,7 +110,6 @@ void UISystem::LayOutChanged() {
             canvas->MarkLayoutChanged();
             continue;
         }
-        drawn_.push_back(canvas);
         const Rect root = canvas->RootUnchanged() ? canvas->rootRect : canvas->PlaceRoot();
         if (!everything && !canvas->layoutChanged() && root == canvas->rootRect && !Adjusted(*canvas)) continue;
         canvas->rootRect = root;
@@ -117,9 +120,17 @@ void UISystem::LayOutChanged() {
         canvas->ClearLayoutChanged();
         ++canvas->layouts;
     }
-    settled_ = std::none_of(drawn_.begin(), drawn_.end(), [](const Canvas* c) { return c->layoutChanged(); });
+    settled_ = true;
+    for (Canvas* canvas : canvases_)
+        if (Drawable(*canvas)) Remember(*canvas);
     marks_ = Canvas::marks();
     watchedMoves_ = Transform::watchedMoves();
+}
+
+void UISystem::Remember(Canvas& canvas) {
+    if (canvas.layoutChanged()) settled_ = false;
+    (canvas.RootUnchanged() ? worldRoots_ : screenRoots_).push_back(&canvas);
+    controllers_.insert(controllers_.end(), canvas.controllers.begin(), canvas.controllers.end());
 }
 
 // Runs the controllers of a canvas laid out before and tells whether they or code changed any of its elements.

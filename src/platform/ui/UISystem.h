@@ -41,6 +41,7 @@ public:
 private:
     bool Settled();
     void LayOutChanged();
+    void Remember(Canvas& canvas);
     bool Adjusted(Canvas& canvas);
     void Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot);
     void BuildMesh(Canvas& canvas);
@@ -50,7 +51,10 @@ private:
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
-    std::vector<Canvas*> drawn_;  // the canvases the last layout found drawable
+    // What the last layout found: the drawable canvases placed for the screen, those placed in the world with
+    // the controllers of all of them.
+    std::vector<Canvas*> screenRoots_, worldRoots_;
+    std::vector<ILayoutController*> controllers_;
     uint64_t marks_ = 0, watchedMoves_ = 0;
     bool settled_ = false;  // nothing was left marked by the last layout
     UIMesh scratch_;
