@@ -93,9 +93,11 @@ bool UISystem::Settled() {
 // A canvas is walked again only when something in it may have changed: a setter or a switch of one of its
 // elements marked it, code moved one of its elements, its root rectangle changed, or the hierarchy changed
 // or lost an element anywhere. Its layout controllers run every frame and mark it when they change anything.
+// A canvas switched on or off changes no other canvas's walk: one that becomes a root was marked while it was
+// none, and one that stops being a root is cleared.
 void UISystem::LayOutChanged() {
-    const bool everything = hierarchyVersion_ != Transform::hierarchyVersion() ||
-                            elementsVersion_ != Canvas::elementsVersion() || canvasVersion_ != Canvas::canvasVersion();
+    const bool everything =
+        hierarchyVersion_ != Transform::hierarchyVersion() || elementsVersion_ != Canvas::elementsVersion();
     hierarchyVersion_ = Transform::hierarchyVersion();
     elementsVersion_ = Canvas::elementsVersion();
     canvasVersion_ = Canvas::canvasVersion();
