@@ -113,26 +113,27 @@ void UISystem::LayOutChanged() {
             continue;
         }
         const Rect root = canvas->RootUnchanged() ? canvas->rootRect : canvas->PlaceRoot();
-        if (!everything && !canvas->layoutChanged() && root == canvas->rootRect && !Adjusted(*canvas)) continue;
-        canvas->rootRect = root;
-        canvas->graphics.clear();
-        canvas->controllers.clear();
-        canvas->placed.clear();
-        Walk(*canvas, canvas->gameObject(), canvas->rootRect, true);
-        canvas->ClearLayoutChanged();
-        ++canvas->layouts;
+        if (everything || canvas->layoutChanged() || !(root == canvas->rootRect) || Adjusted(*canvas))
+            LayOut(*canvas, root);
+        (canvas->RootUnchanged() ? worldRoots_ : screenRoots_).push_back(canvas);
+        controllers_.insert(controllers_.end(), canvas->controllers.begin(), canvas->controllers.end());
     }
-    settled_ = true;
-    for (Canvas* canvas : canvases_)
-        if (Drawable(*canvas)) Remember(*canvas);
+    // A controller may have marked a canvas laid out before it in this pass.
+    auto marked = [](const Canvas* c) { return c->layoutChanged(); };
+    settled_ = std::none_of(screenRoots_.begin(), screenRoots_.end(), marked) &&
+               std::none_of(worldRoots_.begin(), worldRoots_.end(), marked);
     marks_ = Canvas::marks();
     watchedMoves_ = Transform::watchedMoves();
 }
 
-void UISystem::Remember(Canvas& canvas) {
-    if (canvas.layoutChanged()) settled_ = false;
-    (canvas.RootUnchanged() ? worldRoots_ : screenRoots_).push_back(&canvas);
-    controllers_.insert(controllers_.end(), canvas.controllers.begin(), canvas.controllers.end());
+void UISystem::LayOut(Canvas& canvas, const Rect& root) {
+    canvas.rootRect = root;
+    canvas.graphics.clear();
+    canvas.controllers.clear();
+    canvas.placed.clear();
+    Walk(canvas, canvas.gameObject(), canvas.rootRect, true);
+    canvas.ClearLayoutChanged();
+    ++canvas.layouts;
 }
 
 // Runs the controllers of a canvas laid out before and tells whether they or code changed any of its elements.

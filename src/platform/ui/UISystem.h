@@ -41,7 +41,7 @@ public:
 private:
     bool Settled();
     void LayOutChanged();
-    void Remember(Canvas& canvas);
+    void LayOut(Canvas& canvas, const Rect& root);
     bool Adjusted(Canvas& canvas);
     void Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot);
     void BuildMesh(Canvas& canvas);
