@@ -109,10 +109,10 @@ void ValueManager::UpdateValue(Value::Type valueType, float value, const glm::ve
     }
     const glm::vec3 end = target->transform().position();
     for (int i = 1; i < visualCount; ++i) mover->StartMove(from, end, MoveDuration, 0, v->icon, {});
-    engine::Ref<ValueManager> self(this);
+    // The landing credits the game's manager: what it holds fits in the callback without a heap block.
     const Value::Type type = valueType;
-    mover->StartMove(from, end, MoveDuration, 0, v->icon, [self, type, value, source] {
-        if (ValueManager* m = self.get())
+    mover->StartMove(from, end, MoveDuration, 0, v->icon, [type, value, source] {
+        if (ValueManager* m = Instance.get())
             if (Value* landed = m->GetValue(type)) m->UpdateValue(*landed, value, source);
     });
     OnUpdated.Invoke();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "UIFixture.h"
@@ -132,6 +133,11 @@ TEST(Canvas, ACanvasIsARootOnlyWhileNoEnabledCanvasIsAboveIt) {
     SceneObject* inner = SceneObject::Create("Inner");
     inner->AddComponent<RectTransform>();
     Canvas* canvas = inner->AddComponent<Canvas>();
+    Graphic* icon = ui.Element<Image>("icon", {0, 0}, {50, 50}, &inner->transform())->GetComponent<Image>();
+    // The canvas that lists the icon: the inner one while it is a root, else the outer one.
+    auto lists = [&](const Canvas& c) {
+        return std::any_of(c.graphics.begin(), c.graphics.end(), [&](const Canvas::Item& i) { return i.graphic == icon; });
+    };
     struct Step {
         const char* what;
         std::function<void()> change;
@@ -153,6 +159,11 @@ TEST(Canvas, ACanvasIsARootOnlyWhileNoEnabledCanvasIsAboveIt) {
     for (const Step& s : steps) {
         s.change();
         EXPECT_EQ(canvas->isRootCanvas(), s.root) << s.what;
+        UISystem::Get().PrepareFrame();
+        EXPECT_EQ(lists(*canvas), s.root) << s.what;
+        if (!s.root) {
+            EXPECT_TRUE(lists(*ui.canvas)) << s.what;
+        }
     }
 }
 
@@ -212,6 +223,10 @@ TEST(Canvas, IsLaidOutAgainOnlyWhenSomethingInItChanged) {
         {"screen size", [&] { Screen::SetSize(720, 1560); }, true,
          [&] { return ui.canvas->rootRect == Rect(-360, -780, 720, 1560); }},
         {"another canvas", [&] { otherItem->SetSizeDelta({60, 60}); }, false,
+         [&] { return other->graphics.size() == 1 && other->graphics[0].rect.width == 60; }},
+        {"another canvas switched off", [&] { other->SetEnabled(false); }, false,
+         [&] { return other->graphics.empty(); }},
+        {"another canvas switched on", [&] { other->SetEnabled(true); }, false,
          [&] { return other->graphics.size() == 1 && other->graphics[0].rect.width == 60; }},
         {"destroyed", [&] { ui.engine.DestroyNow(&label->gameObject()); }, true,
          [&] { return ui.canvas->graphics.empty(); }},

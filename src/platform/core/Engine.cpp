@@ -596,10 +596,11 @@ void Engine::DropFinishedRoutines() {
 }
 
 // Entries come in blocks that double with the number made so far; the lists get room for all of them at once,
-// so starting routines stops reaching the heap once the game has run its busiest moment.
+// so starting routines stops reaching the heap once the game has run its busiest moment. The first block holds
+// more routines than a level runs at once, so play itself never grows it.
 Engine::RoutineEntry* Engine::NewRoutineEntry() {
     if (spareRoutines_.empty()) {
-        constexpr size_t kFirstBlock = 8;
+        constexpr size_t kFirstBlock = 256;
         const size_t count = std::max(kFirstBlock, routineEntriesMade_);
         routineBlocks_.push_back(std::make_unique<RoutineEntry[]>(count));
         routineEntriesMade_ += count;

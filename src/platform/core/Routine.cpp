@@ -17,9 +17,10 @@ std::size_t framesMade[kFrameClasses] = {};
 std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain - 1; }
 
 // Frames come in blocks that double with the number made so far, so a game that keeps starting more routines at
-// once than before soon stops reaching the heap. Blocks are never given back, as single frames never were.
+// once than before soon stops reaching the heap. Blocks are never given back, as single frames never were. A size
+// in use starts with room for more frames than a level keeps at once.
 void MakeFrames(std::size_t c) {
-    constexpr std::size_t kFirstBlock = 4, kLargestBlock = 128;
+    constexpr std::size_t kFirstBlock = 64, kLargestBlock = 128;
     const std::size_t count = std::clamp(framesMade[c], kFirstBlock, kLargestBlock);
     const std::size_t bytes = (c + 1) * kFrameGrain;
     char* block = static_cast<char*>(::operator new(count * bytes));

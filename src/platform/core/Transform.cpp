@@ -24,6 +24,7 @@ void Transform::MarkDirty() {
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
+    CountMove();
     MarkDirty();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
@@ -36,6 +37,7 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 }
 void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     localPosition_ = p;
+    CountMove();
     localRotation_ = glm::normalize(q);
     MarkDirty();
 }
@@ -229,6 +231,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localRotation_ = worldRot;
             localScale_ = worldScale;
         }
+        CountMove();
         dirty_ = false;
         MarkDirty();
     }

@@ -82,11 +82,18 @@ public:
     uint64_t version() const { return version_; }
     // Increases whenever any transform gets or loses a parent.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    // Asks for this transform's local position changes to be counted in watchedMoves() from now on (the
+    // interface finds elements moved by code by it without looking at each).
+    void WatchMoves() { watched_ = true; }
+    static uint64_t watchedMoves() { return watchedMoves_; }
 
 private:
     friend class SceneObject;
     friend class Engine;
     void MarkDirty();
+    void CountMove() {
+        if (watched_) ++watchedMoves_;
+    }
     void AttachTo(Transform* parent, int index = -1);
     void Detach();
 
@@ -98,8 +105,10 @@ private:
     glm::vec3 localScale_{1};
     mutable glm::mat4 world_{1};
     mutable bool dirty_ = true;
+    bool watched_ = false;
     uint64_t version_ = 1;
     static inline uint64_t hierarchyVersion_ = 1;
+    static inline uint64_t watchedMoves_ = 0;
 };
 
 }  // namespace engine

@@ -72,7 +72,12 @@ public:
 
     // Marks every canvas above a transform (itself included) to be laid out again.
     static void MarkLayoutChanged(const Transform& from);
-    void MarkLayoutChanged() { layoutChanged_ = true; }
+    void MarkLayoutChanged() {
+        if (!layoutChanged_) ++marks_;
+        layoutChanged_ = true;
+    }
+    // Moves on whenever a canvas that was not marked is marked.
+    static uint64_t marks() { return marks_; }
     bool layoutChanged() const { return layoutChanged_; }
     void ClearLayoutChanged() { layoutChanged_ = false; }
     // Moves on whenever an element that a layout may have listed is destroyed: every canvas is laid out again.
@@ -90,6 +95,7 @@ private:
     mutable uint64_t rootHierarchyVersion_ = 0, rootCanvasVersion_ = 0;
     static inline uint64_t canvasVersion_ = 1;
     static inline uint64_t elementsVersion_ = 1;
+    static inline uint64_t marks_ = 0;
     bool layoutChanged_ = true;
     bool placedInWorld_ = false;
 };

@@ -70,6 +70,7 @@ glm::vec2 RectTransform::PivotPositionIn(const Rect& parentRect) const {
 void RectTransform::ApplyLayout(const Rect& parentRect) {
     if (drivenByCanvas) return;
     Transform& t = transform();
+    t.WatchMoves();
     const glm::vec3 local = t.localPosition();
     if (MovedSinceLayout())
         anchoredPosition_ += glm::vec2(local) - PivotPositionIn(parentRect);  // moved by code: keep the new place

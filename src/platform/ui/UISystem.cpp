@@ -64,19 +64,46 @@ void UISystem::Register(Canvas* canvas) {
 
 void UISystem::Unregister(Canvas* canvas) {
     std::erase(canvases_, canvas);
+    std::erase(screenRoots_, canvas);
+    std::erase(worldRoots_, canvas);
+    settled_ = false;
     canvas->graphics.clear();
     layoutCurrent_ = false;
+}
+
+void UISystem::UpdateLayout() {
+    if (!Settled()) LayOutChanged();
+    layoutCurrent_ = true;
+}
+
+// Whether no canvas needs a layout, found without looking into the canvases when nothing marked one, moved one
+// of their elements or changed the hierarchy since the last layout. The controllers run as they must every frame.
+bool UISystem::Settled() {
+    if (!settled_ || hierarchyVersion_ != Transform::hierarchyVersion() ||
+        elementsVersion_ != Canvas::elementsVersion() || canvasVersion_ != Canvas::canvasVersion())
+        return false;
+    for (Canvas* canvas : worldRoots_)
+        if (!canvas->RootUnchanged()) return false;
+    for (Canvas* canvas : screenRoots_)
+        if (canvas->PlaceRoot() != canvas->rootRect) return false;
+    for (ILayoutController* controller : controllers_) controller->UpdateLayout();
+    return marks_ == Canvas::marks() && watchedMoves_ == Transform::watchedMoves();
 }
 
 // A canvas is walked again only when something in it may have changed: a setter or a switch of one of its
 // elements marked it, code moved one of its elements, its root rectangle changed, or the hierarchy changed
 // or lost an element anywhere. Its layout controllers run every frame and mark it when they change anything.
-void UISystem::UpdateLayout() {
-    const bool everything = hierarchyVersion_ != Transform::hierarchyVersion() ||
-                            elementsVersion_ != Canvas::elementsVersion() || canvasVersion_ != Canvas::canvasVersion();
+// A canvas switched on or off changes no other canvas's walk: one that becomes a root was marked while it was
+// none, and one that stops being a root is cleared.
+void UISystem::LayOutChanged() {
+    const bool everything =
+        hierarchyVersion_ != Transform::hierarchyVersion() || elementsVersion_ != Canvas::elementsVersion();
     hierarchyVersion_ = Transform::hierarchyVersion();
     elementsVersion_ = Canvas::elementsVersion();
     canvasVersion_ = Canvas::canvasVersion();
+    screenRoots_.clear();
+    worldRoots_.clear();
+    controllers_.clear();
     for (Canvas* canvas : canvases_) {
         if (!Drawable(*canvas)) {
             canvas->graphics.clear();
@@ -86,16 +113,27 @@ void UISystem::UpdateLayout() {
             continue;
         }
         const Rect root = canvas->RootUnchanged() ? canvas->rootRect : canvas->PlaceRoot();
-        if (!everything && !canvas->layoutChanged() && root == canvas->rootRect && !Adjusted(*canvas)) continue;
-        canvas->rootRect = root;
-        canvas->graphics.clear();
-        canvas->controllers.clear();
-        canvas->placed.clear();
-        Walk(*canvas, canvas->gameObject(), canvas->rootRect, true);
-        canvas->ClearLayoutChanged();
-        ++canvas->layouts;
+        if (everything || canvas->layoutChanged() || !(root == canvas->rootRect) || Adjusted(*canvas))
+            LayOut(*canvas, root);
+        (canvas->RootUnchanged() ? worldRoots_ : screenRoots_).push_back(canvas);
+        controllers_.insert(controllers_.end(), canvas->controllers.begin(), canvas->controllers.end());
     }
-    layoutCurrent_ = true;
+    // A controller may have marked a canvas laid out before it in this pass.
+    auto marked = [](const Canvas* c) { return c->layoutChanged(); };
+    settled_ = std::none_of(screenRoots_.begin(), screenRoots_.end(), marked) &&
+               std::none_of(worldRoots_.begin(), worldRoots_.end(), marked);
+    marks_ = Canvas::marks();
+    watchedMoves_ = Transform::watchedMoves();
+}
+
+void UISystem::LayOut(Canvas& canvas, const Rect& root) {
+    canvas.rootRect = root;
+    canvas.graphics.clear();
+    canvas.controllers.clear();
+    canvas.placed.clear();
+    Walk(canvas, canvas.gameObject(), canvas.rootRect, true);
+    canvas.ClearLayoutChanged();
+    ++canvas.layouts;
 }
 
 // Runs the controllers of a canvas laid out before and tells whether they or code changed any of its elements.

@@ -39,6 +39,9 @@ public:
     void CollectOverlay(UIDrawList& out) override;
 
 private:
+    bool Settled();
+    void LayOutChanged();
+    void LayOut(Canvas& canvas, const Rect& root);
     bool Adjusted(Canvas& canvas);
     void Walk(Canvas& canvas, SceneObject& object, const Rect& parentRect, bool isRoot);
     void BuildMesh(Canvas& canvas);
@@ -48,6 +51,12 @@ private:
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
+    // What the last layout found: the drawable canvases placed for the screen, those placed in the world with
+    // the controllers of all of them.
+    std::vector<Canvas*> screenRoots_, worldRoots_;
+    std::vector<ILayoutController*> controllers_;
+    uint64_t marks_ = 0, watchedMoves_ = 0;
+    bool settled_ = false;  // nothing was left marked by the last layout
     UIMesh scratch_;
     uint64_t registrations_ = 0;
     uint64_t hierarchyVersion_ = 0, elementsVersion_ = 0, canvasVersion_ = 0;
