@@ -159,9 +159,11 @@ void Transform::SetSiblingIndex(int index) {
     auto move = [index](auto& list, auto* item) {
         auto it = std::find(list.begin(), list.end(), item);
         if (it == list.end()) return;
+        const size_t from = static_cast<size_t>(it - list.begin());
         list.erase(it);
         const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), list.size());
         list.insert(list.begin() + static_cast<long>(at), item);
+        if (at != from) ++hierarchyVersion_;  // drawing and layout order follow the sibling order
     };
     if (parent_) move(parent_->children_, this);
     else if (Scene* scene = owner_->scene()) move(scene->roots_, owner_);
