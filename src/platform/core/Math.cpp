@@ -15,7 +15,8 @@ glm::quat EulerToQuat(const glm::vec3& degrees) {
 
 namespace {
 float Wrap360(float deg) {
-    float w = std::fmod(deg, 360.0f);
+    // Within one turn either side the remainder is the angle itself, which fmod would return too.
+    float w = std::abs(deg) < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (w < 0) w += 360.0f;
     if (w >= 360.0f - 1e-4f) w = 0;
     return w;
