@@ -21,12 +21,19 @@ ENGINE_COMPONENT(Animation, "Animation") {
         .Method("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
 }
 
+// Room for a usual player is made with the component, so that a pooled object's first activation, which
+// builds the states and bindings, allocates nothing.
+Animation::Animation() {
+    constexpr size_t kClips = 2, kTracks = 4;  // the clips in content have up to 3 tracks
+    bindings_.Reserve(kClips, kTracks);
+    pose_.Reserve(kTracks);
+}
+
 void Animation::BuildStates() {
     if (built_) return;
     built_ = true;
     bindings_.SetRoot(&gameObject());
     if (clip && std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.insert(clips.begin(), clip);
-    states_.reserve(clips.size());
     for (AnimationClip* c : clips)
         if (c) AddClip(c);
     bindings_.MakePose(pose_);  // sized with the object, not on its first frame of play
@@ -35,17 +42,16 @@ void Animation::BuildStates() {
 void Animation::AddClip(AnimationClip* c, const std::string& name) {
     if (!c) return;
     if (!built_) BuildStates();
-    auto state = std::make_unique<AnimationState>();
-    state->name = name.empty() ? c->StateName() : name;
-    state->clip = c;
-    state->wrapMode = c->wrapMode == WrapMode::Default ? wrapMode : c->wrapMode;
-    for (auto& s : states_)
-        if (s->name == state->name) {
+    AnimationState state;
+    state.name = name.empty() ? c->StateName() : name;
+    state.clip = c;
+    state.wrapMode = c->wrapMode == WrapMode::Default ? wrapMode : c->wrapMode;
+    bindings_.Bind(*c);
+    for (AnimationState& s : states_)
+        if (s.name == state.name) {
             s = std::move(state);  // a clip added again under a used name replaces it
-            bindings_.Bind(*c);
             return;
         }
-    bindings_.Bind(*c);
     states_.push_back(std::move(state));
 }
 
@@ -63,14 +69,14 @@ void Animation::OnDisable() {
 
 AnimationState* Animation::State(const std::string& name) {
     BuildStates();
-    for (auto& s : states_)
-        if (s->name == name) return s.get();
+    for (AnimationState& s : states_)
+        if (s.name == name) return &s;
     return nullptr;
 }
 
 AnimationState* Animation::Playing() {
-    for (auto& s : states_)
-        if (s->playing_) return s.get();
+    for (AnimationState& s : states_)
+        if (s.playing_) return &s;
     return nullptr;
 }
 
@@ -89,10 +95,10 @@ bool Animation::Play(const std::string& name) {
         Log::Warn("Animation on '", gameObject().name(), "' has no clip '", name, "'");
         return false;
     }
-    for (auto& s : states_)
-        if (s.get() != state && s->playing_) {
-            s->playing_ = false;
-            s->time = 0;
+    for (AnimationState& s : states_)
+        if (&s != state && s.playing_) {
+            s.playing_ = false;
+            s.time = 0;
         }
     if (!state->playing_) {
         state->playing_ = true;
@@ -102,9 +108,9 @@ bool Animation::Play(const std::string& name) {
 }
 
 void Animation::Stop() {
-    for (auto& s : states_) {
-        s->playing_ = false;
-        s->time = 0;
+    for (AnimationState& s : states_) {
+        s.playing_ = false;
+        s.time = 0;
     }
 }
 
@@ -123,12 +129,12 @@ void Animation::Rewind(const std::string& name) {
 }
 
 bool Animation::IsPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](auto& s) { return s->playing_; });
+    return std::any_of(states_.begin(), states_.end(), [](auto& s) { return s.playing_; });
 }
 
 bool Animation::IsPlaying(const std::string& name) const {
-    for (auto& s : states_)
-        if (s->name == name) return s->playing_;
+    for (const AnimationState& s : states_)
+        if (s.name == name) return s.playing_;
     return false;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -59,6 +59,7 @@ public:
     // For calls bound in content: "Play" with a clip name, or none for the default clip.
     void PlayFromContent(const std::string& name) { name.empty() ? Play() : Play(name); }
 
+    Animation();
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -68,7 +69,7 @@ public:
 private:
     void BuildStates();
     AnimationState* Playing();
-    std::vector<std::unique_ptr<AnimationState>> states_;
+    std::deque<AnimationState> states_;  // a deque keeps each state where it is as clips are added
     AnimationBindings bindings_;
     Pose pose_;
     bool built_ = false;
