@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -61,14 +62,71 @@ TEST(Sampling, CurveKeepsItsSegmentWithoutChangingTheValue) {
     }
 }
 
+// The Euler conversions written plainly with the library calls: the ones that clips use must give the same bits.
+float PlainWrap360(float deg) {
+    float w = std::fmod(deg, 360.0f);
+    if (w < 0) w += 360.0f;
+    if (w >= 360.0f - 1e-4f) w = 0;
+    return w;
+}
+glm::vec3 PlainQuatToEuler(const glm::quat& qIn) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(qIn));
+    const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
+    float x = std::asin(sinX), y, z;
+    if (std::abs(sinX) < 0.99999f) {
+        y = std::atan2(m[2][0], m[2][2]);
+        z = std::atan2(m[0][1], m[1][1]);
+    } else {
+        y = std::atan2(-m[0][2], m[0][0]);
+        z = 0;
+    }
+    return {PlainWrap360(glm::degrees(x)), PlainWrap360(glm::degrees(y)), PlainWrap360(glm::degrees(z))};
+}
+glm::quat PlainEulerToQuat(const glm::vec3& degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, kUp) * glm::angleAxis(r.x, kRight) * glm::angleAxis(r.z, kForward);
+}
+
+TEST(Sampling, EulerConversionsMatchThePlainLibraryCallsToTheBit) {
+    std::vector<glm::vec3> angles = {{0, 0, 0},     {-0.f, 0, -0.f}, {0, 90, 0},     {0, -0.f, 200},  {90, 0, 0},
+                                     {-90, 30, 10}, {89.9999f, 0, 5}, {0, 720.5f, 0}, {-400, 0, 0},   {180, 180, 0},
+                                     {0, 0, -0.f},  {1e-30f, 0, 0},  {0, 359.99999f, 0}};
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> any(-720, 720);
+    for (int i = 0; i < 3000; ++i) {
+        glm::vec3 a(any(random), any(random), any(random));
+        if (i % 3) a[i % 3] = 0;  // one turn about an axis or two, the others zero
+        if (i % 5 == 0) a[(i / 5) % 3] = i % 2 ? -0.f : 0.f, a[(i / 5 + 1) % 3] = 0;
+        angles.push_back(a);
+    }
+    auto same = [](const glm::vec3& a, const glm::vec3& b) {
+        return Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z);
+    };
+    for (const glm::vec3& a : angles) {
+        const glm::quat q = EulerToQuat(a), plain = PlainEulerToQuat(a);
+        ASSERT_TRUE(Bits(q.w) == Bits(plain.w) && Bits(q.x) == Bits(plain.x) && Bits(q.y) == Bits(plain.y) &&
+                    Bits(q.z) == Bits(plain.z))
+            << a.x << " " << a.y << " " << a.z;
+        const glm::vec3 back = PlainQuatToEuler(q);
+        ASSERT_TRUE(same(QuatToEuler(q), back)) << a.x << " " << a.y << " " << a.z;
+        for (unsigned wanted = 1; wanted < 8; ++wanted) {
+            const glm::vec3 part = QuatToEulerAxes(q, wanted);
+            for (int axis = 0; axis < 3; ++axis) {
+                if (!(wanted & (1u << axis))) continue;
+                ASSERT_EQ(Bits(part[axis]), Bits(back[axis])) << wanted << " " << axis;
+            }
+        }
+    }
+}
+
 // What a rotation track gives when every conversion is made afresh.
 glm::quat PlainRotation(const AnimationTrack& track, float time, const glm::quat& current) {
     const AnimationCurve* curves[3] = {&track.x, &track.y, &track.z};
     glm::vec3 euler(0);
-    if (!track.x.length() || !track.y.length() || !track.z.length()) euler = QuatToEuler(current);
+    if (!track.x.length() || !track.y.length() || !track.z.length()) euler = PlainQuatToEuler(current);
     for (int i = 0; i < 3; ++i)
         if (curves[i]->length()) euler[i] = curves[i]->Evaluate(time);
-    return EulerToQuat(euler);
+    return PlainEulerToQuat(euler);
 }
 
 TEST(Sampling, RotationsComeOutAsIfConvertedEveryFrame) {

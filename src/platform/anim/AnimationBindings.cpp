@@ -176,7 +176,8 @@ void AnimationBindings::SampleRotation(const AnimationTrack& track, PreparedTrac
     glm::vec3 euler(0);
     if ((prepared.keyed & 7) != 7) {
         if (!prepared.eulerKnown || !SameBits(current, prepared.eulerFrom, sizeof prepared.eulerFrom)) {
-            prepared.euler = QuatToEuler(glm::quat(current[0], current[1], current[2], current[3]));
+            const glm::quat q(current[0], current[1], current[2], current[3]);
+            prepared.euler = QuatToEulerAxes(q, ~prepared.keyed & 7u);  // only the axes the clip leaves
             std::copy(current, current + 4, prepared.eulerFrom);
             prepared.eulerKnown = true;
         }
