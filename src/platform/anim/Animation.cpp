@@ -104,6 +104,7 @@ bool Animation::Play(const std::string& name) {
         state->playing_ = true;
         state->fresh_ = true;
     }
+    mayPlay_ = true;
     return true;
 }
 
@@ -139,7 +140,9 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 void Animation::Advance(float deltaTime) {
+    if (!mayPlay_) return;
     AnimationState* state = Playing();
+    if (!state) mayPlay_ = false;
     if (!state || !state->clip) return;
     const AnimationClip& c = *state->clip;
     const double from = state->time;

@@ -73,6 +73,7 @@ private:
     AnimationBindings bindings_;
     Pose pose_;
     bool built_ = false;
+    bool mayPlay_ = false;  // set by Play; cleared once no state is found playing, so idle players cost nothing
 };
 
 }  // namespace engine
