@@ -23,8 +23,9 @@ ENGINE_COMPONENT(Animation, "Animation") {
 
 // Room for a usual player is made with the component, so that a pooled object's first activation, which
 // builds the states and bindings, allocates nothing.
-Animation::Animation() {
+Animation::Animation() : spare_(std::make_unique<AnimationState>()) {
     constexpr size_t kClips = 2, kTracks = 4;  // the clips in content have up to 3 tracks
+    states_.reserve(kClips);
     bindings_.Reserve(kClips, kTracks);
     pose_.Reserve(kTracks);
 }
@@ -42,13 +43,13 @@ void Animation::BuildStates() {
 void Animation::AddClip(AnimationClip* c, const std::string& name) {
     if (!c) return;
     if (!built_) BuildStates();
-    AnimationState state;
-    state.name = name.empty() ? c->StateName() : name;
-    state.clip = c;
-    state.wrapMode = c->wrapMode == WrapMode::Default ? wrapMode : c->wrapMode;
+    std::unique_ptr<AnimationState> state = spare_ ? std::move(spare_) : std::make_unique<AnimationState>();
+    state->name = name.empty() ? c->StateName() : name;
+    state->clip = c;
+    state->wrapMode = c->wrapMode == WrapMode::Default ? wrapMode : c->wrapMode;
     bindings_.Bind(*c);
-    for (AnimationState& s : states_)
-        if (s.name == state.name) {
+    for (auto& s : states_)
+        if (s->name == state->name) {
             s = std::move(state);  // a clip added again under a used name replaces it
             return;
         }
@@ -69,14 +70,14 @@ void Animation::OnDisable() {
 
 AnimationState* Animation::State(const std::string& name) {
     BuildStates();
-    for (AnimationState& s : states_)
-        if (s.name == name) return &s;
+    for (auto& s : states_)
+        if (s->name == name) return s.get();
     return nullptr;
 }
 
 AnimationState* Animation::Playing() {
-    for (AnimationState& s : states_)
-        if (s.playing_) return &s;
+    for (auto& s : states_)
+        if (s->playing_) return s.get();
     return nullptr;
 }
 
@@ -95,10 +96,10 @@ bool Animation::Play(const std::string& name) {
         Log::Warn("Animation on '", gameObject().name(), "' has no clip '", name, "'");
         return false;
     }
-    for (AnimationState& s : states_)
-        if (&s != state && s.playing_) {
-            s.playing_ = false;
-            s.time = 0;
+    for (auto& s : states_)
+        if (s.get() != state && s->playing_) {
+            s->playing_ = false;
+            s->time = 0;
         }
     if (!state->playing_) {
         state->playing_ = true;
@@ -109,9 +110,9 @@ bool Animation::Play(const std::string& name) {
 }
 
 void Animation::Stop() {
-    for (AnimationState& s : states_) {
-        s.playing_ = false;
-        s.time = 0;
+    for (auto& s : states_) {
+        s->playing_ = false;
+        s->time = 0;
     }
 }
 
@@ -130,12 +131,12 @@ void Animation::Rewind(const std::string& name) {
 }
 
 bool Animation::IsPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](auto& s) { return s.playing_; });
+    return std::any_of(states_.begin(), states_.end(), [](auto& s) { return s->playing_; });
 }
 
 bool Animation::IsPlaying(const std::string& name) const {
-    for (const AnimationState& s : states_)
-        if (s.name == name) return s.playing_;
+    for (auto& s : states_)
+        if (s->name == name) return s->playing_;
     return false;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,7 +69,8 @@ public:
 private:
     void BuildStates();
     AnimationState* Playing();
-    std::deque<AnimationState> states_;  // a deque keeps each state where it is as clips are added
+    std::vector<std::unique_ptr<AnimationState>> states_;
+    std::unique_ptr<AnimationState> spare_;  // made with the component, for the first clip
     AnimationBindings bindings_;
     Pose pose_;
     bool built_ = false;
