@@ -21,12 +21,20 @@ ENGINE_COMPONENT(Animation, "Animation") {
         .Method("Stop", static_cast<void (Animation::*)()>(&Animation::Stop));
 }
 
+// Room for a usual player is made with the component, so that a pooled object's first activation, which
+// builds the states and bindings, allocates nothing.
+Animation::Animation() : spare_(std::make_unique<AnimationState>()) {
+    constexpr size_t kClips = 2, kTracks = 4;  // the clips in content have up to 3 tracks
+    states_.reserve(kClips);
+    bindings_.Reserve(kClips, kTracks);
+    pose_.Reserve(kTracks);
+}
+
 void Animation::BuildStates() {
     if (built_) return;
     built_ = true;
     bindings_.SetRoot(&gameObject());
     if (clip && std::find(clips.begin(), clips.end(), clip) == clips.end()) clips.insert(clips.begin(), clip);
-    states_.reserve(clips.size());
     for (AnimationClip* c : clips)
         if (c) AddClip(c);
     bindings_.MakePose(pose_);  // sized with the object, not on its first frame of play
@@ -35,17 +43,16 @@ void Animation::BuildStates() {
 void Animation::AddClip(AnimationClip* c, const std::string& name) {
     if (!c) return;
     if (!built_) BuildStates();
-    auto state = std::make_unique<AnimationState>();
+    std::unique_ptr<AnimationState> state = spare_ ? std::move(spare_) : std::make_unique<AnimationState>();
     state->name = name.empty() ? c->StateName() : name;
     state->clip = c;
     state->wrapMode = c->wrapMode == WrapMode::Default ? wrapMode : c->wrapMode;
+    bindings_.Bind(*c);
     for (auto& s : states_)
         if (s->name == state->name) {
             s = std::move(state);  // a clip added again under a used name replaces it
-            bindings_.Bind(*c);
             return;
         }
-    bindings_.Bind(*c);
     states_.push_back(std::move(state));
 }
 
@@ -98,6 +105,7 @@ bool Animation::Play(const std::string& name) {
         state->playing_ = true;
         state->fresh_ = true;
     }
+    mayPlay_ = true;
     return true;
 }
 
@@ -133,7 +141,9 @@ bool Animation::IsPlaying(const std::string& name) const {
 }
 
 void Animation::Advance(float deltaTime) {
+    if (!mayPlay_) return;
     AnimationState* state = Playing();
+    if (!state) mayPlay_ = false;
     if (!state || !state->clip) return;
     const AnimationClip& c = *state->clip;
     const double from = state->time;

@@ -59,6 +59,7 @@ public:
     // For calls bound in content: "Play" with a clip name, or none for the default clip.
     void PlayFromContent(const std::string& name) { name.empty() ? Play() : Play(name); }
 
+    Animation();
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -69,9 +70,11 @@ private:
     void BuildStates();
     AnimationState* Playing();
     std::vector<std::unique_ptr<AnimationState>> states_;
+    std::unique_ptr<AnimationState> spare_;  // made with the component, for the first clip
     AnimationBindings bindings_;
     Pose pose_;
     bool built_ = false;
+    bool mayPlay_ = false;  // set by Play; cleared once no state is found playing, so idle players cost nothing
 };
 
 }  // namespace engine

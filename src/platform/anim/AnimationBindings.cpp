@@ -1,6 +1,8 @@
 #include "platform/anim/AnimationBindings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Mesh.h"
@@ -19,7 +21,28 @@ int ChannelsOf(AnimatedProperty p) {
     }
 }
 
-float Curve(const AnimationCurve& c, float t, float current) { return c.length() ? c.Evaluate(t) : current; }
+const AnimationCurve& CurveOf(const AnimationTrack& track, int curve) {
+    switch (curve) {
+        case 0: return track.x;
+        case 1: return track.y;
+        case 2: return track.z;
+        default: return track.w;
+    }
+}
+
+// A curve whose every evaluation gives the same bits: one key, or keys all at +0 with flat tangents (each
+// term of the Hermite sum is then a zero and the sum +0).
+bool HoldsOneValue(const AnimationCurve& c, float& value) {
+    const auto& keys = c.keys();
+    if (keys.empty()) return false;
+    value = keys.front().value;
+    if (keys.size() == 1) return true;
+    return std::all_of(keys.begin(), keys.end(), [](const Keyframe& k) {
+        return k.value == 0 && !std::signbit(k.value) && k.inTangent == 0 && k.outTangent == 0;
+    });
+}
+
+bool SameBits(const void* a, const void* b, size_t bytes) { return std::memcmp(a, b, bytes) == 0; }
 
 int ShapeIndex(const SkinnedMeshRenderer& r, int index, const std::string& shape) {
     if (shape.empty()) return index;
@@ -32,6 +55,7 @@ void AnimationBindings::SetRoot(SceneObject* root) {
     root_ = root;
     bindings_.clear();
     clips_.clear();
+    tracks_.clear();
     channelCount_ = 0;
 }
 
@@ -56,25 +80,43 @@ int AnimationBindings::FindOrAdd(SceneObject* target, const AnimationTrack& trac
     return static_cast<int>(bindings_.size() - 1);
 }
 
-const std::vector<int>& AnimationBindings::Bind(const AnimationClip& clip) {
+void AnimationBindings::Bind(const AnimationClip& clip) { MapOf(clip); }
+
+void AnimationBindings::Reserve(size_t clips, size_t tracks) {
+    clips_.reserve(clips);
+    tracks_.reserve(tracks);
+    bindings_.reserve(tracks);
+}
+
+AnimationBindings::ClipMap& AnimationBindings::MapOf(const AnimationClip& clip) {
     auto it = std::find_if(clips_.begin(), clips_.end(), [&](const ClipMap& m) { return m.clip == &clip; });
-    if (it != clips_.end() && it->bindingOfTrack.size() == clip.tracks.size()) return it->bindingOfTrack;
-    std::vector<int> map;
-    map.reserve(clip.tracks.size());
-    if (const size_t most = bindings_.size() + clip.tracks.size(); bindings_.capacity() < most)
+    if (it != clips_.end() && it->count == clip.tracks.size()) return *it;
+    const size_t count = clip.tracks.size();
+    if (const size_t most = bindings_.size() + count; bindings_.capacity() < most)
         bindings_.reserve(std::max(most, 2 * bindings_.capacity()));  // at most one binding per track
+    // A clip whose tracks changed since it was bound takes a fresh range; the old one stays unused.
+    const size_t first = tracks_.size();
+    tracks_.resize(first + count);
     SceneObject* root = root_.get();
-    for (const AnimationTrack& track : clip.tracks) {
+    for (size_t i = 0; i < count; ++i) {
+        const AnimationTrack& track = clip.tracks[i];
+        PreparedTrack& prepared = tracks_[first + i];
         SceneObject* target = nullptr;
         if (root) {
             if (track.path.empty() || track.path == ".") target = root;
             else if (Transform* t = root->transform().Find(track.path)) target = &t->gameObject();
         }
-        map.push_back(target ? FindOrAdd(target, track) : -1);
+        prepared.binding = target ? FindOrAdd(target, track) : -1;
+        for (int c = 0; c < 4; ++c) {
+            const AnimationCurve& curve = CurveOf(track, c);
+            const auto bit = static_cast<uint8_t>(1 << c);
+            if (curve.length()) prepared.keyed |= bit;
+            if (HoldsOneValue(curve, prepared.constantValue[c])) prepared.constant |= bit;
+        }
     }
-    if (it == clips_.end()) it = clips_.insert(clips_.end(), {&clip, {}});
-    it->bindingOfTrack = std::move(map);
-    return it->bindingOfTrack;
+    if (it == clips_.end()) it = clips_.insert(clips_.end(), {&clip, first, count});
+    else it->first = first, it->count = count;
+    return *it;
 }
 
 void AnimationBindings::MakePose(Pose& pose) const {
@@ -121,33 +163,56 @@ void AnimationBindings::ReadCurrent(const Binding& b, float* out) const {
     }
 }
 
+float AnimationBindings::SampleCurve(const AnimationTrack& track, PreparedTrack& prepared, int curve, float time,
+                                     float current) const {
+    const auto bit = static_cast<uint8_t>(1 << curve);
+    if (!(prepared.keyed & bit)) return current;
+    if (prepared.constant & bit) return prepared.constantValue[curve];
+    return CurveOf(track, curve).Evaluate(time, prepared.segment[curve]);
+}
+
+void AnimationBindings::SampleRotation(const AnimationTrack& track, PreparedTrack& prepared, float time,
+                                       const float* current, float* out) const {
+    glm::vec3 euler(0);
+    if ((prepared.keyed & 7) != 7) {
+        if (!prepared.eulerKnown || !SameBits(current, prepared.eulerFrom, sizeof prepared.eulerFrom)) {
+            const glm::quat q(current[0], current[1], current[2], current[3]);
+            prepared.euler = QuatToEulerAxes(q, ~prepared.keyed & 7u);  // only the axes the clip leaves
+            std::copy(current, current + 4, prepared.eulerFrom);
+            prepared.eulerKnown = true;
+        }
+        euler = prepared.euler;
+    }
+    euler = {SampleCurve(track, prepared, 0, time, euler.x), SampleCurve(track, prepared, 1, time, euler.y),
+             SampleCurve(track, prepared, 2, time, euler.z)};
+    if (!prepared.quatKnown || !SameBits(&euler, &prepared.quatFrom, sizeof euler)) {
+        prepared.quat = EulerToQuat(euler);
+        prepared.quatFrom = euler;
+        prepared.quatKnown = true;
+    }
+    const glm::quat& q = prepared.quat;
+    out[0] = q.w, out[1] = q.x, out[2] = q.y, out[3] = q.z;
+}
+
 void AnimationBindings::Sample(const AnimationClip& clip, float time, Pose& pose) {
-    const std::vector<int>& map = Bind(clip);
+    const ClipMap& map = MapOf(clip);
     MakePose(pose);
-    for (size_t i = 0; i < map.size(); ++i) {
-        if (map[i] < 0) continue;
-        const Binding& b = bindings_[static_cast<size_t>(map[i])];
+    for (size_t i = 0; i < map.count; ++i) {
+        PreparedTrack& prepared = tracks_[map.first + i];
+        if (prepared.binding < 0) continue;
+        const Binding& b = bindings_[static_cast<size_t>(prepared.binding)];
         const AnimationTrack& track = clip.tracks[i];
         float* out = &pose.values[static_cast<size_t>(b.offset)];
-        float current[4];
-        ReadCurrent(b, current);
-        switch (b.property) {
-            case AnimatedProperty::LocalRotation: {
-                glm::vec3 euler(0);
-                if (!track.x.length() || !track.y.length() || !track.z.length()) {
-                    euler = QuatToEuler(glm::quat(current[0], current[1], current[2], current[3]));
-                }
-                euler = {Curve(track.x, time, euler.x), Curve(track.y, time, euler.y), Curve(track.z, time, euler.z)};
-                const glm::quat q = EulerToQuat(euler);
-                out[0] = q.w, out[1] = q.x, out[2] = q.y, out[3] = q.z;
-                break;
-            }
-            default: {
-                const AnimationCurve* curves[4] = {&track.x, &track.y, &track.z, &track.w};
-                for (int c = 0; c < b.channels; ++c) out[c] = Curve(*curves[c], time, current[c]);
-            }
+        const bool rotation = b.property == AnimatedProperty::LocalRotation;
+        const int needed = (1 << (rotation ? 3 : b.channels)) - 1;
+        float current[4] = {};
+        if ((prepared.keyed & needed) != needed) ReadCurrent(b, current);
+        if (rotation) {
+            SampleRotation(track, prepared, time, current, out);
+        } else {
+            for (int c = 0; c < b.channels; ++c) out[c] = SampleCurve(track, prepared, c, time, current[c]);
         }
-        pose.written[static_cast<size_t>(map[i])] = 1;
+        pose.written[static_cast<size_t>(prepared.binding)] = 1;
     }
 }
 

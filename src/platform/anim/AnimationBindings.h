@@ -17,6 +17,10 @@ struct Pose {
     std::vector<float> values;
     std::vector<uint8_t> written;  // per binding
     void ClearWritten() { std::fill(written.begin(), written.end(), 0); }
+    void Reserve(size_t bindings) {
+        values.reserve(4 * bindings);
+        written.reserve(bindings);
+    }
 };
 
 // The properties that the clips of one player animate, resolved once against its object. Each clip's
@@ -35,9 +39,11 @@ public:
     };
 
     void SetRoot(SceneObject* root);
-    // Binding index per track of the clip (-1 where the path leads nowhere); binds on first use. Binding another
-    // clip may move what an earlier call returned.
-    const std::vector<int>& Bind(const AnimationClip& clip);
+    // Resolves the tracks of the clip to bindings (tracks whose path leads nowhere are skipped when sampling);
+    // binds on first use.
+    void Bind(const AnimationClip& clip);
+    // Room for this many clips and tracks, so that binding them later allocates nothing.
+    void Reserve(size_t clips, size_t tracks);
     void MakePose(Pose& pose) const;  // sized for the bindings made so far
     const std::vector<Binding>& bindings() const { return bindings_; }
 
@@ -53,14 +59,34 @@ public:
     void ReadCurrent(const Binding& b, float* out) const;
 
 private:
-    int FindOrAdd(SceneObject* target, const AnimationTrack& track);
-    Ref<SceneObject> root_;
-    std::vector<Binding> bindings_;
+    // A track of a bound clip as sampling meets it, with what it keeps between frames. The Euler
+    // conversions of a rotation with axes left to the object are pure functions, so an input seen last
+    // time gives back the same bits.
+    struct PreparedTrack {
+        int binding = -1;      // -1: the path leads nowhere
+        uint8_t keyed = 0;     // bit per curve x, y, z, w that has keys
+        uint8_t constant = 0;  // bit per curve that has one value at every time
+        float constantValue[4] = {};
+        int segment[4] = {};
+        bool eulerKnown = false, quatKnown = false;
+        float eulerFrom[4] = {};  // the object's rotation the Euler angles below came from
+        glm::vec3 euler{0};
+        glm::vec3 quatFrom{0};  // the Euler angles the rotation below came from
+        glm::quat quat{1, 0, 0, 0};
+    };
     struct ClipMap {
         const AnimationClip* clip;
-        std::vector<int> bindingOfTrack;
+        size_t first, count;  // its range of tracks_
     };
+    ClipMap& MapOf(const AnimationClip& clip);
+    int FindOrAdd(SceneObject* target, const AnimationTrack& track);
+    float SampleCurve(const AnimationTrack& track, PreparedTrack& prepared, int curve, float time, float current) const;
+    void SampleRotation(const AnimationTrack& track, PreparedTrack& prepared, float time, const float* current,
+                        float* out) const;
+    Ref<SceneObject> root_;
+    std::vector<Binding> bindings_;
     std::vector<ClipMap> clips_;  // a player has a handful of clips: a list beats a table here
+    std::vector<PreparedTrack> tracks_;  // of every clip, one after another
     int channelCount_ = 0;
 };
 

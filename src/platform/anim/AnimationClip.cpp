@@ -61,17 +61,31 @@ std::string AnimationClip::StateName() const {
     return slash == std::string::npos ? full : full.substr(slash + 1);
 }
 
+namespace {
+// std::fmod(time, period) without its library call on the common path. For time >= 0 the remainder
+// time - k * period is representable, so one fused multiply-add gives it exactly once k is right.
+double Remainder(double time, double period) {
+    if (!(time >= 0 && time < 0x1p50 * period)) return std::fmod(time, period);
+    if (time < period) return time;
+    double k = std::trunc(time / period);
+    double r = std::fma(-k, period, time);
+    if (r < 0) r = std::fma(-(k - 1), period, time);
+    else if (r >= period) r = std::fma(-(k + 1), period, time);
+    return r;
+}
+}  // namespace
+
 float WrapClipTime(double time, float length, WrapMode mode) {
     if (length <= 0) return 0;
     const double L = length;
     switch (mode) {
         case WrapMode::Loop: {
-            double t = std::fmod(time, L);
+            double t = Remainder(time, L);
             if (t < 0) t += L;
             return static_cast<float>(t);
         }
         case WrapMode::PingPong: {
-            double t = std::fmod(time, 2 * L);
+            double t = Remainder(time, 2 * L);
             if (t < 0) t += 2 * L;
             return static_cast<float>(t <= L ? t : 2 * L - t);
         }

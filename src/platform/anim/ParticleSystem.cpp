@@ -196,7 +196,7 @@ void ParticleSystem::Age(float dt) {
         p.velocity = (p.velocity + dv) * keep;
         p.position += p.velocity * dt;
         const float t = p.age / p.lifetime;
-        if (grow) p.size = p.startSize * sizeOverLifetime.Evaluate(t);
+        if (grow) p.size = p.startSize * sizeOverLifetime.Evaluate(t, p.sizeSegment);
         if (tint) {
             const Color c = colorOverLifetime.Evaluate(t);
             p.color = {p.startColor.r * c.r, p.startColor.g * c.g, p.startColor.b * c.b, p.startColor.a * c.a};

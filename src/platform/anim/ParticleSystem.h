@@ -43,6 +43,7 @@ struct Particle {
     float startSize = 1, size = 1;
     float rotation = 0;  // degrees about the view axis
     Color startColor, color;
+    int sizeSegment = 0;  // where on sizeOverLifetime the particle last was
 };
 
 // Emits and moves particles: bursts and a rate over the system's cycle of `duration` seconds, start

@@ -38,12 +38,22 @@ void AnimationCurve::SmoothTangents() {
 }
 
 float AnimationCurve::Evaluate(float time) const {
+    int segment = 0;
+    return Evaluate(time, segment);
+}
+
+float AnimationCurve::Evaluate(float time, int& segment) const {
     if (keys_.empty()) return 0;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& b = *it;
-    const Keyframe& a = *(it - 1);
+    auto i = static_cast<size_t>(segment);
+    if (i == 0 || i >= keys_.size() || !(keys_[i - 1].time <= time && time < keys_[i].time)) {
+        auto it = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
+        i = static_cast<size_t>(it - keys_.begin());
+        segment = static_cast<int>(i);
+    }
+    const Keyframe& b = keys_[i];
+    const Keyframe& a = keys_[i - 1];
     const float dt = b.time - a.time;
     if (dt <= 0) return b.value;
     const float t = (time - a.time) / dt;

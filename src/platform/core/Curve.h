@@ -20,6 +20,9 @@ public:
     static AnimationCurve EaseInOut(float t0, float v0, float t1, float v1);
 
     float Evaluate(float time) const;
+    // The same value; `segment` remembers the pair of keys last used, so a playhead that moves little
+    // finds its keys without a search.
+    float Evaluate(float time, int& segment) const;
     const std::vector<Keyframe>& keys() const { return keys_; }
     int length() const { return static_cast<int>(keys_.size()); }
     void AddKey(const Keyframe& key);

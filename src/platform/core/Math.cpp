@@ -5,34 +5,46 @@
 
 namespace engine {
 
+namespace {
+// glm::angleAxis, and the library functions below, give back a zero angle unchanged, its sign included;
+// these skip the call for it (a clip that turns about one axis leaves the other two at zero).
+glm::quat AngleAxis(float radians, const glm::vec3& axis) {
+    return radians == 0 ? glm::quat(1, axis * (radians * 0.5f)) : glm::angleAxis(radians, axis);
+}
+float Asin(float s) { return s == 0 ? s : std::asin(s); }
+float Atan2(float y, float x) { return y == 0 && x > 0 ? y : std::atan2(y, x); }
+}  // namespace
+
 glm::quat EulerToQuat(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
-    const glm::quat qx = glm::angleAxis(r.x, kRight);
-    const glm::quat qy = glm::angleAxis(r.y, kUp);
-    const glm::quat qz = glm::angleAxis(r.z, kForward);
+    const glm::quat qx = AngleAxis(r.x, kRight);
+    const glm::quat qy = AngleAxis(r.y, kUp);
+    const glm::quat qz = AngleAxis(r.z, kForward);
     return qy * qx * qz;
 }
 
 namespace {
 float Wrap360(float deg) {
-    float w = std::fmod(deg, 360.0f);
+    // Within one turn either side the remainder is the angle itself, which fmod would return too.
+    float w = std::abs(deg) < 360.0f ? deg : std::fmod(deg, 360.0f);
     if (w < 0) w += 360.0f;
     if (w >= 360.0f - 1e-4f) w = 0;
     return w;
 }
 }  // namespace
 
-glm::vec3 QuatToEuler(const glm::quat& qIn) {
+glm::vec3 QuatToEuler(const glm::quat& q) { return QuatToEulerAxes(q, 7); }
+
+glm::vec3 QuatToEulerAxes(const glm::quat& qIn, unsigned wanted) {
     const glm::mat3 m = glm::mat3_cast(glm::normalize(qIn));
     // m = Ry * Rx * Rz; m[col][row].
     const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX), y, z;
+    float x = wanted & 1 ? Asin(sinX) : 0, y = 0, z = 0;
     if (std::abs(sinX) < 0.99999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {  // gimbal lock: fold the roll into the yaw
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0;
+        if (wanted & 2) y = Atan2(m[2][0], m[2][2]);
+        if (wanted & 4) z = Atan2(m[0][1], m[1][1]);
+    } else if (wanted & 2) {  // gimbal lock: fold the roll into the yaw
+        y = Atan2(-m[0][2], m[0][0]);
     }
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }

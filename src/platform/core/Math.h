@@ -13,6 +13,8 @@ inline constexpr glm::vec3 kForward{0, 0, 1};
 glm::quat EulerToQuat(const glm::vec3& degrees);
 // The inverse of EulerToQuat, each angle in [0, 360).
 glm::vec3 QuatToEuler(const glm::quat& q);
+// The angles of QuatToEuler that `wanted` asks for (bit 0 x, bit 1 y, bit 2 z); the others come back 0.
+glm::vec3 QuatToEulerAxes(const glm::quat& q, unsigned wanted);
 // The rotation that turns +z to `forward` and keeps `up` as close to +y as it can.
 glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = kUp);
 // Spherical interpolation that takes the short way round, factor clamped to [0, 1].
