@@ -138,17 +138,16 @@ std::vector<float> AudioClip::Render() const {
     return out;
 }
 
-void AudioClip::Synthesize() {
-    pending_ = false;
-    samples_ = std::make_shared<const std::vector<float>>(Render());
-}
+void AudioClip::Synthesize() { RenderSamples(); }
 
 const std::shared_ptr<const std::vector<float>>& AudioClip::samples() const {
-    if (pending_) {
-        pending_ = false;
-        samples_ = std::make_shared<const std::vector<float>>(Render());
-    }
+    if (pending_) RenderSamples();
     return samples_;
+}
+
+void AudioClip::RenderSamples() const {
+    pending_ = false;
+    samples_ = std::make_shared<const std::vector<float>>(Render());
 }
 
 void AudioClip::SetSamples(std::vector<float> samples) {

@@ -57,6 +57,7 @@ public:
 
 private:
     std::vector<float> Render() const;
+    void RenderSamples() const;  // renders the recipe into `samples_`
 
     mutable std::shared_ptr<const std::vector<float>> samples_;
     mutable bool pending_ = false;  // loaded, not rendered yet

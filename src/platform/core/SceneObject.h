@@ -66,10 +66,7 @@ public:
         return nullptr;
     }
     template <class T> void GetComponentsInChildren(bool includeInactive, std::vector<T*>& out) const {
-        if (!includeInactive && !activeInHierarchy_ && inWorld()) return;
-        GetComponents(out);
-        for (Transform* child : transform_.children())
-            child->gameObject().GetComponentsInChildren<T>(includeInactive, out);
+        ForEachComponentInChildren<T>(includeInactive, [&out](T& t) { out.push_back(&t); });
     }
     template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
