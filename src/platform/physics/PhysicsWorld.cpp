@@ -158,6 +158,11 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 World::World() {
     dispatcher_.setNearCallback(NearCallback);
+    // Sphere against box in closed form: Bullet's default sends the pair through the general convex test,
+    // which was the larger part of the narrow phase with coins and bullets about.
+    boxSphere_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
     // New pairs are found once per step, tree against tree, instead of one tree query per moved object:
     // about half the cost of a step full of bullets.
     broadphase_.m_deferedcollide = true;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Ref.h"
@@ -203,6 +204,7 @@ private:
     void Purge2D(BoxCollider2D& r);
 
     btDefaultCollisionConfiguration config_;
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_, boxSphere_;
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
