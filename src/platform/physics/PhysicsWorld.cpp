@@ -176,6 +176,7 @@ World::World() {
     boxSphere_.m_swapped = true;
     dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
     dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
+    resized_.reserve(64);  // pieces shrinking away in one step, so that play allocates nothing for them
     // New pairs are found once per step, tree against tree, instead of one tree query per moved object:
     // about half the cost of a step full of bullets.
     broadphase_.m_deferedcollide = true;
