@@ -209,6 +209,31 @@ TEST_F(BodyTest, ColliderChangesTakeEffectAtTheNextStep) {
     EXPECT_EQ(Count("C TriggerExit runner"), 1);
 }
 
+// Pieces shrink away frame by frame: a body's shape and a resting trigger follow their scale where they are.
+TEST_F(BodyTest, ScalingABodyOrAStaticTriggerResizesItsShapeInPlace) {
+    Ground();
+    SceneObject* piece = Box("piece", {0, 0.5f, 0}, {1, 1, 1}, false, Body::Dynamic);
+    SceneObject* zone = Box("zone", {5, 1, 0}, {1, 1, 1}, true);
+    SceneObject* coin = Sphere("coin", {5, 1, 1.2f}, 0.3f, true, Body::Kinematic);
+    Record(coin, "C");
+    Step(20);
+    for (int i = 1; i <= 10; ++i) {
+        piece->transform().SetLocalScale(glm::vec3(1 - 0.05f * static_cast<float>(i)));
+        zone->transform().SetLocalScale(glm::vec3(1 + 0.12f * static_cast<float>(i)));
+        Step();
+    }
+    Step(60);
+    EXPECT_NEAR(piece->transform().position().y, 0.25f, 0.03f) << "the half-size piece settles onto the ground";
+    RaycastHit hit;
+    ASSERT_TRUE(physics().Raycast({0, 3, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(&hit.collider->gameObject(), piece);
+    EXPECT_NEAR(hit.point.y, 0.5f, 0.03f);
+    EXPECT_EQ(Count("C TriggerEnter zone"), 1) << "the grown zone reaches the coin without moving";
+    piece->transform().SetLocalScale(glm::vec3(1));
+    Step(60);
+    EXPECT_NEAR(piece->transform().position().y, 0.5f, 0.03f) << "and grows back out of the ground";
+}
+
 TEST_F(BodyTest, ComponentsAreRegisteredWithTheirFields) {
     const TypeInfo* info = Registry::Find("Rigidbody");
     ASSERT_NE(info, nullptr);

@@ -116,23 +116,24 @@ void World::ScanContacts() {
 }
 
 void World::AddManifoldContacts(btPersistentManifold& m, bool trigger) {
+    // Triggers need a real overlap; solid contacts count within the breaking distance, so resting
+    // bodies do not flicker between touching and not.
+    const btScalar reach = trigger ? 0 : m.getContactBreakingThreshold();
+    const int points = m.getNumContacts();
+    int first = 0;
+    while (first < points && m.getContactPoint(first).getDistance() > reach) ++first;
+    if (first == points) return;  // most pairs: near, but not touching
     Contact proto;
-    int index0 = -1, index1 = -1;
-    bool touching = false;
-    for (int j = 0; j < m.getNumContacts(); ++j) {
+    const int index0 = m.getContactPoint(first).m_index0, index1 = m.getContactPoint(first).m_index1;
+    for (int j = first; j < points; ++j) {
         const btManifoldPoint& p = m.getContactPoint(j);
-        // Triggers need a real overlap; solid contacts count within the breaking distance, so resting
-        // bodies do not flicker between touching and not.
-        if (trigger ? p.getDistance() > 0 : p.getDistance() > m.getContactBreakingThreshold()) continue;
-        if (!touching) index0 = p.m_index0, index1 = p.m_index1;
-        touching = true;
+        if (p.getDistance() > reach) continue;
         if (proto.count < Collision::kMaxContacts) {
             const glm::vec3 at = ToGlm((p.getPositionWorldOnA() + p.getPositionWorldOnB()) * 0.5f);
             proto.points[proto.count++] = {at, ToGlm(p.m_normalWorldOnB), p.getDistance()};
         }
         proto.impulse += ToGlm(p.m_normalWorldOnB) * p.getAppliedImpulse();
     }
-    if (!touching) return;
     proto.velocityA = VelocityOf(m.getBody0());
     proto.velocityB = VelocityOf(m.getBody1());
     proto.resting = !m.getBody0()->isActive() && !m.getBody1()->isActive();

@@ -44,19 +44,27 @@ bool SameScale(const glm::vec3& a, const glm::vec3& b) {
 float MinOf(const glm::vec3& v) { return std::min({v.x, v.y, v.z}); }
 float MaxOf(const glm::vec3& v) { return std::max({v.x, v.y, v.z}); }
 
+glm::vec3 BoxHalfExtents(const ShapeDesc& d, const glm::vec3& objectScale) {
+    return glm::max(glm::abs(d.size) * glm::abs(objectScale) * 0.5f, glm::vec3(kMinHalfExtent));
+}
+float BoxMargin(const glm::vec3& half) { return std::min(0.04f, 0.5f * MinOf(half)); }  // thin boxes keep their size
+float SphereRadius(const ShapeDesc& d, const glm::vec3& objectScale) {
+    return std::max(std::abs(d.radius) * MaxOf(glm::abs(objectScale)), kMinHalfExtent);
+}
+
 // The Bullet shape of a collider at its object's scale; `minExtent` is its smallest width.
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& d, const glm::vec3& objectScale, float& minExtent) {
     const glm::vec3 s = glm::abs(objectScale);
     switch (d.kind) {
         case ShapeDesc::Kind::Box: {
-            const glm::vec3 half = glm::max(glm::abs(d.size) * s * 0.5f, glm::vec3(kMinHalfExtent));
+            const glm::vec3 half = BoxHalfExtents(d, s);
             auto box = std::make_unique<btBoxShape>(ToBt(half));
-            box->setMargin(std::min(0.04f, 0.5f * MinOf(half)));  // thin boxes keep their outer size
+            box->setMargin(BoxMargin(half));
             minExtent = 2 * MinOf(half);
             return box;
         }
         case ShapeDesc::Kind::Sphere: {
-            const float r = std::max(std::abs(d.radius) * MaxOf(s), kMinHalfExtent);
+            const float r = SphereRadius(d, s);
             minExtent = 2 * r;
             return std::make_unique<btSphereShape>(r);
         }
@@ -134,21 +142,26 @@ void DynamicsWorld::updateAabbs() {
 }
 
 namespace {
+void ClearManifolds(btCollisionAlgorithm& algorithm) {
+    btManifoldArray manifolds;
+    algorithm.getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+}
+
+// A pair of a resized shape starts its contact points afresh.
 // A pair that exists only because a swept box covers a mover's path is the sweep's to decide: skip the
 // narrow phase unless the shapes' boxes meet where they are now (and forget any old contact points).
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if ((o0->getUserIndex() | o1->getUserIndex()) & kSwept) {
+    const int any = o0->getUserIndex() | o1->getUserIndex();
+    if ((any & kResized) && pair.m_algorithm) ClearManifolds(*pair.m_algorithm);
+    if (any & kSwept) {
         btVector3 lo0, hi0, lo1, hi1;
         o0->getCollisionShape()->getAabb(o0->getWorldTransform(), lo0, hi0);
         o1->getCollisionShape()->getAabb(o1->getWorldTransform(), lo1, hi1);
         if (!TestAabbAgainstAabb2(lo0, hi0, lo1, hi1)) {
-            if (pair.m_algorithm) {
-                btManifoldArray manifolds;
-                pair.m_algorithm->getAllContactManifolds(manifolds);
-                for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
-            }
+            if (pair.m_algorithm) ClearManifolds(*pair.m_algorithm);
             return;
         }
     }
@@ -158,6 +171,12 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 
 World::World() {
     dispatcher_.setNearCallback(NearCallback);
+    // Sphere against box in closed form: Bullet's default sends the pair through the general convex test,
+    // which was the larger part of the narrow phase with coins and bullets about.
+    boxSphere_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
+    resized_.reserve(64);  // pieces shrinking away in one step, so that play allocates nothing for them
     // New pairs are found once per step, tree against tree, instead of one tree query per moved object:
     // about half the cost of a step full of bullets.
     broadphase_.m_deferedcollide = true;
@@ -317,6 +336,7 @@ void World::AddToWorld(Rigidbody& rb) {
 void World::RemoveFromWorld(Rigidbody& rb) {
     BodyState& b = *rb.state_;
     if (!b.inWorld) return;
+    ForgetResized(*b.body);
     dynamics_->removeRigidBody(b.body.get());
     b.inWorld = false;
 }
@@ -326,6 +346,7 @@ void World::RemoveFromWorld(Rigidbody& rb) {
 void World::Detach(Collider& c) {
     ColliderState& s = *c.state_;
     if (s.object) {
+        ForgetResized(*s.object);
         dynamics_->removeCollisionObject(s.object.get());
         s.object.reset();
         if (s.body) std::erase(s.body->state_->followers, &c);
@@ -469,10 +490,7 @@ void World::ApplySettings(Rigidbody& rb, bool force) {
     }
     if (readd || rb.continuousCollision != b.continuous) {
         b.continuous = rb.continuousCollision;
-        // A threshold of 0 leaves the body out of Bullet's sweeps.
-        const float ccd = b.continuous && !b.kinematic ? b.sweepSize * 0.5f : 0.0f;
-        body.setCcdMotionThreshold(ccd);
-        body.setCcdSweptSphereRadius(ccd * 0.8f);
+        ApplyContinuous(b);
     }
     if (rb.drag != b.drag || rb.angularDrag != b.angularDrag) {
         b.drag = rb.drag;
@@ -530,7 +548,8 @@ void World::SyncCollider(Collider& c, bool forStep) {
     if (moved && partOfItsObjectsBody) {
         // It moves with its body, which places it; only a change of scale matters here.
         s.version = t.version();
-        if (!SameScale(glm::abs(t.lossyScale()), s.scale)) s.dirty = true;
+        if (const glm::vec3 scale = glm::abs(t.lossyScale()); !SameScale(scale, s.scale) && !Resize(c, scale))
+            s.dirty = true;
     } else if (moved) {
         s.version = t.version();
         frame = MovedColliderFrame(c, s);
@@ -573,7 +592,7 @@ void World::SyncCollider(Collider& c, bool forStep) {
 
 // Most movers only slide: while the world axes stay as they were, the rotation and scale are the ones found last
 // time, and only the origin is new.
-btTransform World::MovedColliderFrame(const Collider& c, ColliderState& s) {
+btTransform World::MovedColliderFrame(Collider& c, ColliderState& s) {
     const glm::mat4& m = c.transform().WorldMatrix();
     const glm::mat3 axes(m);
     if (axes == s.axesSeen && s.object) {
@@ -583,8 +602,82 @@ btTransform World::MovedColliderFrame(const Collider& c, ColliderState& s) {
     s.axesSeen = axes;
     glm::vec3 scale;
     const btTransform frame = ColliderFrame(c, &scale);
-    if (!SameScale(scale, s.scale)) s.dirty = true;
+    if (!SameScale(scale, s.scale) && !Resize(c, scale)) s.dirty = true;
     return frame;
+}
+
+// A box or sphere that only changes scale (a piece shrinking away) keeps its shape object and its place in the
+// world: rebuilding would take its body out of the world and put it back every frame. A body part is resized
+// here only when it is the body's whole shape and sits at the body's origin, so the body's frame stays as it is.
+bool World::Resize(Collider& c, const glm::vec3& scale) {
+    ColliderState& s = *c.state_;
+    if (c.Shape() != s.desc || c.center != s.center || c.isTrigger != s.trigger) return false;
+    Rigidbody* owner = s.object ? nullptr : s.body;
+    if (!s.object && !(owner && owner->state_->body->getCollisionShape() == s.shape.get() && c.center == glm::vec3(0)))
+        return false;
+    switch (s.desc.kind) {
+        case ShapeDesc::Kind::Box: {
+            const glm::vec3 half = BoxHalfExtents(s.desc, scale);
+            const float margin = BoxMargin(half);
+            auto& box = static_cast<btBoxShape&>(*s.shape);
+            box.setMargin(margin);
+            box.setImplicitShapeDimensions(ToBt(half) - btVector3(margin, margin, margin));
+            s.sweepSize = 2 * MinOf(half);
+            break;
+        }
+        case ShapeDesc::Kind::Sphere: {
+            const float r = SphereRadius(s.desc, scale);
+            static_cast<btSphereShape&>(*s.shape).setUnscaledRadius(r);
+            s.sweepSize = 2 * r;
+            break;
+        }
+        case ShapeDesc::Kind::Capsule: return false;
+    }
+    s.scale = scale;
+    s.fresh = true;  // awake for a step, so that its box is brought up to date
+    if (owner) {
+        ResizeBody(*owner);
+    } else {
+        dynamics_->updateSingleAabb(s.object.get());
+        MarkResized(*s.object);
+    }
+    return true;
+}
+
+void World::MarkResized(btCollisionObject& object) {
+    if (object.getUserIndex() & kResized) return;
+    object.setUserIndex(object.getUserIndex() | kResized);
+    resized_.push_back(&object);
+}
+
+void World::ForgetResized(btCollisionObject& object) {
+    if (!(object.getUserIndex() & kResized)) return;
+    object.setUserIndex(object.getUserIndex() & ~kResized);
+    std::erase(resized_, &object);
+}
+
+// After its one shape changed size: the inertia, the sweep settings and the box follow.
+void World::ResizeBody(Rigidbody& rb) {
+    BodyState& b = *rb.state_;
+    btRigidBody& body = *b.body;
+    b.sweepSize = b.parts[0]->state_->sweepSize;
+    body.getCollisionShape()->calculateLocalInertia(1, b.unitInertia);
+    if (!b.kinematic) {
+        body.setMassProps(b.mass, b.unitInertia * b.mass);
+        body.updateInertiaTensor();
+    }
+    ApplyContinuous(b);
+    b.fresh = true;
+    if (!b.inWorld) return;
+    dynamics_->updateSingleAabb(&body);
+    MarkResized(body);
+}
+
+void World::ApplyContinuous(BodyState& b) {
+    // A threshold of 0 leaves the body out of Bullet's sweeps.
+    const float ccd = b.continuous && !b.kinematic ? b.sweepSize * 0.5f : 0.0f;
+    b.body->setCcdMotionThreshold(ccd);
+    b.body->setCcdSweptSphereRadius(ccd * 0.8f);
 }
 
 void World::FollowTransform(Rigidbody& rb, bool forStep) {
@@ -655,6 +748,8 @@ void World::RefreshAllProxies() {
 void World::Step(float dt) {
     Sync(true);
     dynamics_->stepSimulation(dt, 0, dt);
+    for (btCollisionObject* o : resized_) o->setUserIndex(o->getUserIndex() & ~kResized);
+    resized_.clear();
     WriteBack();
     ScanContacts();
     for (const Swept& s : swept_) s.object->setUserIndex(s.object->getUserIndex() & kFlagBits & ~kSwept);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/Ref.h"
@@ -28,6 +29,7 @@ enum ObjectFlag : int {
     kPlaceholder = 8,  // a body without solid colliders: simulated, but touches nothing
     kSwept = 16,       // moved far this step: its contacts along the way are looked for
     kBodyObject = 32,  // a btRigidBody (else an own object of one collider)
+    kResized = 64,     // its shape changed size in place: its contact points from before are stale
     kFlagBits = 0xFF,  // above them: the index + 1 of a swept object's entry in World::swept_
 };
 
@@ -181,10 +183,15 @@ private:
     void AddToWorld(Rigidbody& rb);
     void RemoveFromWorld(Rigidbody& rb);
     void SyncCollider(Collider& c, bool forStep);
-    btTransform MovedColliderFrame(const Collider& c, ColliderState& s);
+    btTransform MovedColliderFrame(Collider& c, ColliderState& s);
+    bool Resize(Collider& c, const glm::vec3& scale);
+    void ResizeBody(Rigidbody& rb);
+    static void ApplyContinuous(BodyState& b);
     void FollowTransform(Rigidbody& rb, bool forStep);
     void MarkStepMotion(btCollisionObject& object, btTransform& previous, bool fresh, bool kinematicMover,
                         float sweepSize);
+    void MarkResized(btCollisionObject& object);
+    void ForgetResized(btCollisionObject& object);
     void WriteBack();
     void RefreshAllProxies();
 
@@ -210,6 +217,7 @@ private:
         return info;
     }
     btDefaultCollisionConfiguration config_{PoolSizes()};
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox_, boxSphere_;
     btCollisionDispatcher dispatcher_{&config_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
@@ -226,6 +234,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<uint32_t> freeBodySlots_;
     std::vector<Swept> swept_;
+    std::vector<btCollisionObject*> resized_;
 
     std::vector<Contact> found_, contacts_, merged_;
     std::vector<std::pair<uint64_t, uint32_t>> order_;
