@@ -119,15 +119,26 @@ TEST(Sampling, EulerConversionsMatchThePlainLibraryCallsToTheBit) {
     }
 }
 
-// What a rotation track gives when every conversion is made afresh.
-glm::quat PlainRotation(const AnimationTrack& track, float time, const glm::quat& current) {
-    const AnimationCurve* curves[3] = {&track.x, &track.y, &track.z};
-    glm::vec3 euler(0);
-    if (!track.x.length() || !track.y.length() || !track.z.length()) euler = PlainQuatToEuler(current);
-    for (int i = 0; i < 3; ++i)
-        if (curves[i]->length()) euler[i] = curves[i]->Evaluate(time);
-    return PlainEulerToQuat(euler);
-}
+// What a rotation track gives with every conversion made afresh: the axes the track leaves come from the
+// object's rotation, or from the angles last used while the object still has the rotation they made.
+struct PlainRotation {
+    glm::quat written{0, 0, 0, 0};
+    glm::vec3 used{0};
+
+    glm::quat Sample(const AnimationTrack& track, float time, const glm::quat& current) {
+        const AnimationCurve* curves[3] = {&track.x, &track.y, &track.z};
+        glm::vec3 euler(0);
+        if (!track.x.length() || !track.y.length() || !track.z.length())
+            euler = SameBits(current, written) ? used : PlainQuatToEuler(current);
+        for (int i = 0; i < 3; ++i)
+            if (curves[i]->length()) euler[i] = curves[i]->Evaluate(time);
+        used = euler;
+        return written = PlainEulerToQuat(euler);
+    }
+    static bool SameBits(const glm::quat& a, const glm::quat& b) {
+        return Bits(a.w) == Bits(b.w) && Bits(a.x) == Bits(b.x) && Bits(a.y) == Bits(b.y) && Bits(a.z) == Bits(b.z);
+    }
+};
 
 TEST(Sampling, RotationsComeOutAsIfConvertedEveryFrame) {
     Engine engine;
@@ -161,11 +172,12 @@ TEST(Sampling, RotationsComeOutAsIfConvertedEveryFrame) {
         AnimationBindings bindings;
         bindings.SetRoot(root);
         Pose pose;
+        PlainRotation plain;
         float time = 0;
         for (int frame = 0; frame < 400; ++frame) {
             if (frame % 37 == 36) o->transform().SetLocalRotation(EulerToQuat({float(frame), 3, 100}));  // moved by someone else
             if (frame % 11 != 10) time += 1 / 60.f;  // and now and then a frame on the same time
-            const glm::quat expected = PlainRotation(c.track, time, o->transform().localRotation());
+            const glm::quat expected = plain.Sample(c.track, time, o->transform().localRotation());
             pose.ClearWritten();
             bindings.Sample(clip, time, pose);
             const float want[4] = {expected.w, expected.x, expected.y, expected.z};
@@ -173,6 +185,32 @@ TEST(Sampling, RotationsComeOutAsIfConvertedEveryFrame) {
                 ASSERT_EQ(Bits(pose.values[static_cast<size_t>(i)]), Bits(want[i])) << c.name << " frame " << frame;
             bindings.Apply(pose);
         }
+    }
+}
+
+// A roll keyed about x alone turns on past the pole; read back from the rotation each frame, it flickered
+// between x and 180 - x (with y and z at 180) once x passed 90 degrees.
+TEST(Sampling, ARollAboutXAloneTurnsOnPastThePole) {
+    Engine engine;
+    SceneObject* root = SceneObject::Create("Root");
+    SceneObject* roll = SceneObject::Create("Roll", &root->transform());
+    AnimationTrack track;
+    track.path = "Roll";
+    track.property = AnimatedProperty::LocalRotation;
+    track.x = AnimationCurve({{0, 0, 360, 360}, {1, 360, 360, 360}});
+    AnimationClip clip;
+    clip.tracks = {track};
+    clip.Prepare();
+    AnimationBindings bindings;
+    bindings.SetRoot(root);
+    Pose pose;
+    for (int frame = 1; frame <= 60; ++frame) {
+        const float time = static_cast<float>(frame) / 60;
+        pose.ClearWritten();
+        bindings.Sample(clip, time, pose);
+        bindings.Apply(pose);
+        const glm::quat want = EulerToQuat({360 * time, 0, 0});
+        EXPECT_GT(std::abs(glm::dot(roll->transform().localRotation(), want)), 0.99999f) << "frame " << frame;
     }
 }
 

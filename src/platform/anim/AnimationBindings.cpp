@@ -192,6 +192,12 @@ void AnimationBindings::SampleRotation(const AnimationTrack& track, PreparedTrac
     }
     const glm::quat& q = prepared.quat;
     out[0] = q.w, out[1] = q.x, out[2] = q.y, out[3] = q.z;
+    if ((prepared.keyed & 7) != 7) {
+        // While the object keeps the rotation written here, the axes left to it keep the angles used here:
+        // read back from the rotation, a roll about x past 90 degrees would come back as y and z at 180.
+        std::copy(out, out + 4, prepared.eulerFrom);
+        prepared.euler = euler;
+    }
 }
 
 void AnimationBindings::Sample(const AnimationClip& clip, float time, Pose& pose) {

@@ -61,7 +61,7 @@ public:
 private:
     // A track of a bound clip as sampling meets it, with what it keeps between frames. The Euler
     // conversions of a rotation with axes left to the object are pure functions, so an input seen last
-    // time gives back the same bits.
+    // time gives back the same bits; the rotation written last time gives back the angles it was made of.
     struct PreparedTrack {
         int binding = -1;      // -1: the path leads nowhere
         uint8_t keyed = 0;     // bit per curve x, y, z, w that has keys
@@ -69,7 +69,7 @@ private:
         float constantValue[4] = {};
         int segment[4] = {};
         bool eulerKnown = false, quatKnown = false;
-        float eulerFrom[4] = {};  // the object's rotation the Euler angles below came from
+        float eulerFrom[4] = {};  // the object's rotation the Euler angles below came from or made
         glm::vec3 euler{0};
         glm::vec3 quatFrom{0};  // the Euler angles the rotation below came from
         glm::quat quat{1, 0, 0, 0};
