@@ -57,18 +57,20 @@ struct PlayFrames {
         loop.autopilot().Update();
         engine.Step(bench::kFrame);
     }
-    std::chrono::steady_clock::duration total{};
+    // Processor time of this thread: the run's save points wait for the disk, which is not the frame's work
+    // and made the wall time swing by several times from one run to the next.
+    double totalMs = 0;
     allocationCount = 0;
     for (; out.frames < kMaxPlayFrames && Playing(); ++out.frames) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = bench_physics::ThreadMilliseconds();
         allocationCounting = true;
         loop.autopilot().Update();
         engine.Step(bench::kFrame);
         allocationCounting = false;
-        total += std::chrono::steady_clock::now() - start;
+        totalMs += bench_physics::ThreadMilliseconds() - start;
     }
     out.allocations = allocationCount;
-    out.microseconds = out.frames ? Microseconds(total) / out.frames : 0;
+    out.microseconds = out.frames ? totalMs * 1000 / out.frames : 0;
     return out;
 }
 
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
     if (!run) return 1;
     const double simulated = run->Simulated();
     std::printf("idle menu frame:         %8.2f us   (target: < 10 us)\n", menu);
-    std::printf("played level frame:      %8.2f us   (target: < 25 us; %d frames of level 1)\n", play.microseconds,
+    std::printf("played level frame:      %8.2f us   (target: < 25 us; %d frames of level 1, CPU time)\n", play.microseconds,
                 play.frames);
     std::printf(
         "all levels, real time:   %8.0fx     (target: >= 2000x on one core; %zu levels, %.1f s of play, %.0f ms CPU, "
