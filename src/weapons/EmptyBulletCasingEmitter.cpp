@@ -1,5 +1,7 @@
 #include "weapons/EmptyBulletCasingEmitter.h"
 
+#include <memory>
+
 #include "ammo/Ammo.h"
 #include "ammo/Magazine.h"
 #include "framework/BA.h"
@@ -7,6 +9,7 @@
 #include "platform/anim/ParticleSystemRenderer.h"
 #include "platform/content/Registry.h"
 #include "platform/content/Template.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "weapons/BulletShell.h"
 
@@ -19,8 +22,31 @@ ENGINE_COMPONENT(EmptyBulletCasingEmitter, "EmptyBulletCasingEmitter") {
 
 void EmptyBulletCasingEmitter::OnCreate() {
     _magazine = GetComponent<Magazine>();
-    if (const engine::ParticleSystem* prototype = Prototype())
+    if (const engine::ParticleSystem* prototype = Prototype()) {
         BA::CreatePool(prototype, kPoolCount, &gameObject(), _particles);
+        MakeReserve(*prototype);
+    }
+}
+
+// The reserve is made from a copy of the prototype with a seed of its own, so that making it draws nothing from
+// the game's random numbers: a casing taken from it draws its seed when first thrown, where a casing made then
+// would have drawn it, and every later draw of the run stays the same.
+void EmptyBulletCasingEmitter::MakeReserve(const engine::ParticleSystem& prototype) {
+    std::unique_ptr<engine::SceneObject> seeded(engine::CloneDetached(prototype.gameObject()));
+    auto* copy = seeded->GetComponent<engine::ParticleSystem>();
+    if (!copy) return;
+    copy->seed = 1;
+    _reserve.reserve(kReserveCount);
+    BA::CreatePool(static_cast<const engine::ParticleSystem*>(copy), kReserveCount, &gameObject(), _reserve);
+}
+
+engine::ParticleSystem* EmptyBulletCasingEmitter::TakeCasing(const engine::ParticleSystem* prototype) {
+    if (!_particles.empty()) return BA::GetPoolObject(_particles);
+    if (_reserve.empty()) return BA::GetPoolObjectSafe(prototype, &gameObject(), _particles);
+    engine::ParticleSystem* casing = _reserve.back();
+    _reserve.pop_back();
+    casing->Reseed(engine::Random::rng().NextU32());
+    return casing;
 }
 
 const engine::ParticleSystem* EmptyBulletCasingEmitter::Prototype() const {
@@ -37,7 +63,7 @@ void EmptyBulletCasingEmitter::Emmit() {
     if (index < 0 || index >= static_cast<int>(_magazine->Ammos().size())) return;
     const Ammo* ammo = _magazine->Ammos()[static_cast<size_t>(index)].get();
     const BulletShell* shell = ammo ? ammo->CurrentShell() : nullptr;
-    engine::ParticleSystem* casing = BA::GetPoolObjectSafe(prototype, &gameObject(), _particles);
+    engine::ParticleSystem* casing = TakeCasing(prototype);
     if (!casing) return;
     if (auto* renderer = casing->GetComponent<engine::ParticleSystemRenderer>();
         renderer && shell && shell->GetMaterial() && renderer->sharedMaterial() != shell->GetMaterial())

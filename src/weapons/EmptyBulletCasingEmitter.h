@@ -15,6 +15,9 @@ class EmptyBulletCasingEmitter : public engine::Component {
 public:
     static constexpr int kPoolCount = 10;
     static constexpr float kCasingLife = 5;
+    static constexpr float kFastestFire = 0.1f;  // the shortest fire interval ItemManager allows
+    // Made up front as well, so that even the fastest fire finds a casing idle within a casing's life.
+    static constexpr int kReserveCount = static_cast<int>(kCasingLife / kFastestFire) + 2 - kPoolCount;
 
     engine::Template* _particleSystem = nullptr;  // the casing effect
 
@@ -24,8 +27,11 @@ public:
 
 private:
     const engine::ParticleSystem* Prototype() const;
+    void MakeReserve(const engine::ParticleSystem& prototype);
+    engine::ParticleSystem* TakeCasing(const engine::ParticleSystem* prototype);
     engine::Routine ReturnLater(engine::ParticleSystem* casing);
 
     engine::Ref<Magazine> _magazine;
     std::vector<engine::ParticleSystem*> _particles;  // idle
+    std::vector<engine::ParticleSystem*> _reserve;    // never used yet, their random numbers still to be drawn
 };

@@ -25,6 +25,7 @@ ENGINE_COMPONENT(Animation, "Animation") {
 // builds the states and bindings, allocates nothing.
 Animation::Animation() : spare_(std::make_unique<AnimationState>()) {
     constexpr size_t kClips = 2, kTracks = 4;  // the clips in content have up to 3 tracks
+    clips.reserve(kClips);  // a copy resizes this list in place, so the default clip still fits when added
     states_.reserve(kClips);
     bindings_.Reserve(kClips, kTracks);
     pose_.Reserve(kTracks);

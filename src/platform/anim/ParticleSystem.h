@@ -86,6 +86,11 @@ public:
     void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
     void Clear(bool withChildren = true);
     void Emit(int count);
+    // Starts its random numbers again from `value`: for a pooled copy made before its numbers were drawn.
+    void Reseed(uint32_t value) {
+        rng_.Seed(value);
+        seeded_ = true;
+    }
     // For calls bound in content (children included).
     void PlayFromContent() { Play(); }
     void StopFromContent() { Stop(); }

@@ -14,6 +14,9 @@ class ParticleSystemRenderer : public Renderer {
 public:
     float sizeScale = 1;
 
+    // With room for its material, so that a pooled effect that is given one when first played allocates nothing.
+    ParticleSystemRenderer() { sharedMaterials_.reserve(1); }
+
     Mesh* DrawMesh() override;
     void Submit(const Camera& camera, DrawQueue& queue) override;
     // The material drawn when none is set: unlit, transparent, a white dot that fades at its rim.
