@@ -45,28 +45,19 @@ void AppendVertices(UIDrawList& out, const std::vector<UIVertex>& vertices, cons
         }
     }
 }
-struct ElementCounts {
-    size_t graphics = 0, placed = 0, controllers = 0;
-};
-
-// Every element under the object, switched on or not: what a layout of the canvas can list at most.
-void CountElements(SceneObject& object, ElementCounts& counts) {
-    for (auto& component : object.components()) {
-        if (ComponentCast<Graphic>(component.get())) ++counts.graphics;
-        if (ComponentCast<RectTransform>(component.get())) ++counts.placed;
-        if (ComponentCast<ILayoutController>(component.get())) ++counts.controllers;
-    }
-    for (Transform* child : object.transform().children()) CountElements(child->gameObject(), counts);
-}
-
-// A canvas that is made early and first shown later (pooled labels) lays itself out without allocating.
+// A canvas that is made early and first shown later (pooled labels) lays itself out without allocating: room
+// for every element under it, switched on or not.
 void ReserveLists(Canvas& canvas) {
     if (canvas.graphics.capacity() || canvas.placed.capacity() || canvas.controllers.capacity()) return;
-    ElementCounts counts;
-    CountElements(canvas.gameObject(), counts);
-    canvas.graphics.reserve(counts.graphics);
-    canvas.placed.reserve(counts.placed);
-    canvas.controllers.reserve(counts.controllers);
+    size_t graphics = 0, placed = 0, controllers = 0;
+    canvas.gameObject().ForEachComponentInChildren<Component>(true, [&](Component& c) {
+        graphics += ComponentCast<Graphic>(&c) != nullptr;
+        placed += ComponentCast<RectTransform>(&c) != nullptr;
+        controllers += ComponentCast<ILayoutController>(&c) != nullptr;
+    });
+    canvas.graphics.reserve(graphics);
+    canvas.placed.reserve(placed);
+    canvas.controllers.reserve(controllers);
 }
 }  // namespace
 
