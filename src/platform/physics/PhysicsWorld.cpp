@@ -143,14 +143,15 @@ void DynamicsWorld::updateAabbs() {
 
 namespace {
 void ClearManifolds(btCollisionAlgorithm& algorithm) {
-    btManifoldArray manifolds;
+    static btManifoldArray manifolds;  // kept for its room: shrinking pieces clear theirs every step
+    manifolds.resize(0);
     algorithm.getAllContactManifolds(manifolds);
     for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
 }
 
-// A pair of a resized shape starts its contact points afresh.
-// A pair that exists only because a swept box covers a mover's path is the sweep's to decide: skip the
-// narrow phase unless the shapes' boxes meet where they are now (and forget any old contact points).
+// A pair of a resized shape starts its contact points afresh. A pair that exists only because a swept box
+// covers a mover's path is the sweep's to decide: skip the narrow phase unless the shapes' boxes meet where
+// they are now (and forget any old contact points).
 void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
     const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
