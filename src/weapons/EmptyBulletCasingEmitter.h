@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "weapons/ItemManager.h"
 
 namespace engine {
 class ParticleSystem;
@@ -15,9 +16,9 @@ class EmptyBulletCasingEmitter : public engine::Component {
 public:
     static constexpr int kPoolCount = 10;
     static constexpr float kCasingLife = 5;
-    static constexpr float kFastestFire = 0.1f;  // the shortest fire interval ItemManager allows
     // Made up front as well, so that even the fastest fire finds a casing idle within a casing's life.
-    static constexpr int kReserveCount = static_cast<int>(kCasingLife / kFastestFire) + 2 - kPoolCount;
+    static constexpr int kReserveCount =
+        static_cast<int>(kCasingLife / ItemManager::kShortestFireInterval) + 2 - kPoolCount;
 
     engine::Template* _particleSystem = nullptr;  // the casing effect
 

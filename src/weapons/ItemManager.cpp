@@ -129,7 +129,8 @@ void ItemManager::Calculate() {
     c.Evolution = u.Evolution;
     c.BulletDamage = std::clamp(u.BulletDamage, 0.5f, 1000.0f);
     c.GunDamage = b.GunDamage + u.GunDamage;
-    c.FireRate = std::clamp(b.FireRate + u.FireRate + g.FireRate * _valueMultipliers.FireRate, 0.1f, 3.0f);
+    c.FireRate = std::clamp(b.FireRate + u.FireRate + g.FireRate * _valueMultipliers.FireRate,
+                             kShortestFireInterval, 3.0f);
     c.Range = std::clamp(b.Range + u.Range + g.Range, 15.0f, 50.0f);
     c.Income = std::clamp(b.Income + u.Income + g.Income, 1.0f, 10.0f);
 }

@@ -13,6 +13,7 @@ class ItemManager : public engine::Component {
 public:
     static inline engine::Ref<ItemManager> Instance;
     static inline engine::Event<> OnEvolutionTargetChange;
+    static constexpr float kShortestFireInterval = 0.1f;  // the calculated fire rate never goes below it
 
     std::vector<engine::Ref<Item>> items;
     ItemValues _upgradeValues;
