@@ -121,6 +121,28 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePro
     return (any & kDynamic) != 0;
 }
 
+namespace {
+// The box over a shape at both ends of a straight move. A sphere's (most swept movers are bullets) is worked out
+// here as Bullet does it, centre plus and minus the radius, without two calls through the shape.
+void SweptAabb(const btCollisionShape& shape, const btTransform& from, const btTransform& to, btVector3& lo,
+               btVector3& hi) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
+        const btVector3 extent(r, r, r);
+        lo = from.getOrigin() - extent;
+        hi = from.getOrigin() + extent;
+        lo.setMin(to.getOrigin() - extent);
+        hi.setMax(to.getOrigin() + extent);
+        return;
+    }
+    btVector3 lo2, hi2;
+    shape.getAabb(from, lo, hi);
+    shape.getAabb(to, lo2, hi2);
+    lo.setMin(lo2);
+    hi.setMax(hi2);
+}
+}  // namespace
+
 // As Bullet's own pass, but a swept object gets one box over its whole path instead of two updates.
 void DynamicsWorld::updateAabbs() {
     const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
@@ -131,12 +153,8 @@ void DynamicsWorld::updateAabbs() {
             updateSingleAabb(object);
             continue;
         }
-        const btCollisionShape* shape = object->getCollisionShape();
-        btVector3 lo, hi, lo2, hi2;
-        shape->getAabb(owner_.SweptOf(*object).from, lo, hi);
-        shape->getAabb(object->getWorldTransform(), lo2, hi2);
-        lo.setMin(lo2);
-        hi.setMax(hi2);
+        btVector3 lo, hi;
+        SweptAabb(*object->getCollisionShape(), owner_.SweptOf(*object).from, object->getWorldTransform(), lo, hi);
         getBroadphase()->setAabb(object->getBroadphaseHandle(), lo - pad, hi + pad, getDispatcher());
     }
 }
@@ -447,10 +465,15 @@ void World::RebuildBodyShape(Rigidbody& rb) {
     ApplySettings(rb, true);
 }
 
+// A kinematic body outside the Bullet world (its colliders are all triggers): nothing else applies.
+bool World::SettingsHeld(const Rigidbody& rb) {
+    const BodyState& b = *rb.state_;
+    return !b.inWorld && b.kinematic && rb.isKinematic;
+}
+
 void World::ApplySettings(Rigidbody& rb, bool force) {
     BodyState& b = *rb.state_;
-    // A kinematic body outside the Bullet world (its colliders are all triggers): nothing else applies.
-    if (!force && !b.inWorld && b.kinematic && rb.isKinematic) return;
+    if (!force && SettingsHeld(rb)) return;
     btRigidBody& body = *b.body;
     const float mass = std::max(rb.mass, 1e-6f);
     const int layer = rb.gameObject().layer();
@@ -519,8 +542,8 @@ void World::Sync(bool forStep) {
     }
     for (Rigidbody* rb : bodies_) {
         if (!rb) continue;
-        ApplySettings(*rb, false);
         BodyState& b = *rb->state_;
+        if (!SettingsHeld(*rb)) ApplySettings(*rb, false);
         if (!b.hasMovePosition && !b.hasMoveRotation) continue;
         Transform& t = rb->transform();
         if (b.hasMovePosition && b.hasMoveRotation) t.SetPositionAndRotation(b.movePosition, b.moveRotation);

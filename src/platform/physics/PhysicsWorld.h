@@ -179,6 +179,7 @@ private:
     void Build(Collider& c);
     void Detach(Collider& c);
     void RebuildBodyShape(Rigidbody& rb);
+    static bool SettingsHeld(const Rigidbody& rb);
     void ApplySettings(Rigidbody& rb, bool force);
     void AddToWorld(Rigidbody& rb);
     void RemoveFromWorld(Rigidbody& rb);
