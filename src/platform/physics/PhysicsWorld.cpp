@@ -97,12 +97,17 @@ float BulletDamping(float drag) {
     return keep <= 0 ? 1.0f : 1 - std::pow(keep, 1 / dt);
 }
 
+// The free list has room for every slot, so that taking objects out of the world never allocates.
 template <class T> uint32_t TakeSlot(std::vector<T*>& slots, std::vector<uint32_t>& free, T* item) {
     if (!free.empty()) {
         const uint32_t slot = free.back();
         free.pop_back();
         slots[slot] = item;
         return slot;
+    }
+    if (slots.size() == slots.capacity()) {
+        slots.reserve(std::max<size_t>(16, slots.capacity() * 2));
+        free.reserve(slots.capacity());
     }
     slots.push_back(item);
     return static_cast<uint32_t>(slots.size() - 1);
@@ -195,7 +200,7 @@ World::World() {
     boxSphere_.m_swapped = true;
     dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
     dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
-    resized_.reserve(64);  // pieces shrinking away in one step, so that play allocates nothing for them
+    ReserveLists();
     // New pairs are found once per step, tree against tree, instead of one tree query per moved object:
     // about half the cost of a step full of bullets.
     broadphase_.m_deferedcollide = true;
@@ -205,6 +210,21 @@ World::World() {
     dynamics_->getPairCache()->setOverlapFilterCallback(&filter_);
     dynamics_->setForceUpdateAllAabbs(false);  // sleeping and static objects keep their boxes
     dynamics_->setGravity(ToBt(gravity_));
+}
+
+// Room for the busiest level (as the pools below), so that play allocates nothing for these lists; they are
+// cleared, never shrunk.
+void World::ReserveLists() {
+    constexpr size_t kColliders = 4096, kBodies = 2048, kContacts = 1024, kMovers = 1024;
+    colliders_.reserve(kColliders);
+    freeColliderSlots_.reserve(kColliders);
+    bodies_.reserve(kBodies);
+    freeBodySlots_.reserve(kBodies);
+    swept_.reserve(kMovers);
+    resized_.reserve(64);  // pieces shrinking away in one step
+    for (auto* list : {&found_, &contacts_, &merged_}) list->reserve(kContacts);
+    order_.reserve(kContacts);
+    pendingExits_.reserve(64);
 }
 
 World::~World() {

@@ -175,6 +175,7 @@ private:
         bool trigger;
     };
 
+    void ReserveLists();
     // Building and syncing (PhysicsWorld.cpp).
     void Build(Collider& c);
     void Detach(Collider& c);
