@@ -586,6 +586,7 @@ void World::SyncCollider(Collider& c, bool forStep) {
     ColliderState& s = *c.state_;
     const Transform& t = c.transform();
     if (!s.dirty) s.dirty = c.Shape() != s.desc || c.center != s.center || c.isTrigger != s.trigger;
+    if (forStep && SlidOwnObject(c, s, t)) return;
     const bool partOfItsObjectsBody = !s.object && s.body && &c.gameObject() == &s.body->gameObject();
     btTransform frame;
     const bool moved = !s.dirty && t.version() != s.version;
@@ -632,6 +633,21 @@ void World::SyncCollider(Collider& c, bool forStep) {
         if (!s.object && s.body) s.body->state_->placed = s.body->state_->fresh = true;
         s.placed = false;
     }
+}
+
+// The step's sync of most movers (bullets, pickups on their way): an own object that slid since the last sync,
+// with its axes and layer as they were. It takes its new origin and is marked for the step; anything else goes
+// the general way.
+bool World::SlidOwnObject(const Collider& c, ColliderState& s, const Transform& t) {
+    if (!s.object || s.dirty || s.placed || t.version() == s.version || c.gameObject().layer() != s.layer) return false;
+    const glm::mat4& m = t.WorldMatrix();
+    if (glm::mat3(m) != s.axesSeen) return false;
+    s.version = t.version();
+    const glm::vec3 origin = c.center == glm::vec3(0) ? glm::vec3(m[3]) : glm::vec3(m * glm::vec4(c.center, 1));
+    s.object->setWorldTransform(btTransform(s.object->getWorldTransform().getBasis(), ToBt(origin)));
+    MarkStepMotion(*s.object, s.previous, s.fresh, s.kinematicMover, s.sweepSize);
+    s.fresh = s.movedSinceStep = false;
+    return true;
 }
 
 // Most movers only slide: while the world axes stay as they were, the rotation and scale are the ones found last

@@ -185,6 +185,7 @@ private:
     void AddToWorld(Rigidbody& rb);
     void RemoveFromWorld(Rigidbody& rb);
     void SyncCollider(Collider& c, bool forStep);
+    bool SlidOwnObject(const Collider& c, ColliderState& s, const Transform& t);
     btTransform MovedColliderFrame(Collider& c, ColliderState& s);
     bool Resize(Collider& c, const glm::vec3& scale);
     void ResizeBody(Rigidbody& rb);
