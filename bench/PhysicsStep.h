@@ -86,7 +86,7 @@ struct EngineWorld {
             bullets.push_back(bullet);
         }
     }
-    void Step() {
+    [[gnu::noinline]] void Step() {  // apart in profiles
         for (engine::SceneObject* b : bullets) {
             glm::vec3 p = b->transform().localPosition();
             p.z += kBulletStep;
@@ -160,7 +160,7 @@ struct RawWorld {
         objects.push_back(std::move(body));
         return raw;
     }
-    void Step() {
+    [[gnu::noinline]] void Step() {
         for (btCollisionObject* b : bullets) {
             btTransform t = b->getWorldTransform();
             btVector3 p = t.getOrigin();

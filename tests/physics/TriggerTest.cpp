@@ -129,6 +129,44 @@ TEST_F(TriggerTest, IgnoredLayersStopReporting) {
     EXPECT_EQ(Count("B TriggerEnter gate"), 2);
 }
 
+// A trigger that slides a little every step and, in one of those steps, also changes what it is: the change
+// counts from that step on.
+TEST_F(TriggerTest, AChangeMadeWhileSlidingTakesEffectInThatStep) {
+    struct Case {
+        const char* what;
+        float startX;
+        void (*change)(SceneObject&);
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"grows into the gate", 1.5f, [](SceneObject& o) { o.GetComponent<SphereCollider>()->radius = 0.6f; },
+         "S TriggerEnter gate"},
+        {"moves its centre into the gate", 1.5f,
+         [](SceneObject& o) {
+             o.GetComponent<SphereCollider>()->center = {-1, 0, 0};
+         },
+         "S TriggerEnter gate"},
+        {"goes to a layer the gate's ignores", 0.5f, [](SceneObject& o) { o.SetLayer(8); }, "S TriggerExit gate"},
+    };
+    physics().IgnoreLayerCollision(8, gate->layer());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneObject* slider = Sphere("slider", {c.startX, 0, 1}, 0.1f, true, Body::Kinematic);
+        Record(slider, "S");
+        for (int i = 1; i <= 3; ++i) {
+            slider->transform().SetPosition({c.startX, 0.01f * static_cast<float>(i), 1});
+            Step();
+        }
+        events.clear();
+        slider->transform().SetPosition({c.startX, 0.04f, 1});
+        c.change(*slider);
+        Step();
+        EXPECT_EQ(Count(c.expected), 1);
+        slider->SetActive(false);
+        events.clear();
+    }
+}
+
 TEST_F(TriggerTest, CallbacksReachEveryComponentAndTheBodyObjectOfAChildCollider) {
     // A runner: the body on the root, the trigger on a child; both objects and all their components hear.
     SceneObject* runner = Make("runner", {5, 0, 0}, Body::Kinematic);

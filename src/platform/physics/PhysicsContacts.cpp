@@ -266,7 +266,7 @@ void World::DeliverContacts() {
         if (c.dead || c.state != Contact::State::Exiting) continue;
         c.dead = true;
         DeliverExit(c);
-        FlushPendingExits();
+        if (!pendingExits_.empty()) FlushPendingExits();
     }
     for (int pass = 0; pass < 2; ++pass) {
         const Phase phase = pass == 0 ? Phase::Enter : Phase::Stay;
@@ -290,7 +290,7 @@ void World::DeliverContacts() {
                 TargetsOf(*b, targetsB);  // after the first side, which may have moved b to another body
                 DeliverSide(targetsB, b, a, data.trigger, phase, &data, false);
             }
-            FlushPendingExits();
+            if (!pendingExits_.empty()) FlushPendingExits();
         }
     }
     --delivering_;

@@ -97,12 +97,17 @@ float BulletDamping(float drag) {
     return keep <= 0 ? 1.0f : 1 - std::pow(keep, 1 / dt);
 }
 
+// The free list has room for every slot, so that taking objects out of the world never allocates.
 template <class T> uint32_t TakeSlot(std::vector<T*>& slots, std::vector<uint32_t>& free, T* item) {
     if (!free.empty()) {
         const uint32_t slot = free.back();
         free.pop_back();
         slots[slot] = item;
         return slot;
+    }
+    if (slots.size() == slots.capacity()) {
+        slots.reserve(std::max<size_t>(16, slots.capacity() * 2));
+        free.reserve(slots.capacity());
     }
     slots.push_back(item);
     return static_cast<uint32_t>(slots.size() - 1);
@@ -121,6 +126,28 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePro
     return (any & kDynamic) != 0;
 }
 
+namespace {
+// The box over a shape at both ends of a straight move. A sphere's (most swept movers are bullets) is worked out
+// here as Bullet does it, centre plus and minus the radius, without two calls through the shape.
+void SweptAabb(const btCollisionShape& shape, const btTransform& from, const btTransform& to, btVector3& lo,
+               btVector3& hi) {
+    if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        const btScalar r = static_cast<const btSphereShape&>(shape).getRadius();
+        const btVector3 extent(r, r, r);
+        lo = from.getOrigin() - extent;
+        hi = from.getOrigin() + extent;
+        lo.setMin(to.getOrigin() - extent);
+        hi.setMax(to.getOrigin() + extent);
+        return;
+    }
+    btVector3 lo2, hi2;
+    shape.getAabb(from, lo, hi);
+    shape.getAabb(to, lo2, hi2);
+    lo.setMin(lo2);
+    hi.setMax(hi2);
+}
+}  // namespace
+
 // As Bullet's own pass, but a swept object gets one box over its whole path instead of two updates.
 void DynamicsWorld::updateAabbs() {
     const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
@@ -131,12 +158,8 @@ void DynamicsWorld::updateAabbs() {
             updateSingleAabb(object);
             continue;
         }
-        const btCollisionShape* shape = object->getCollisionShape();
-        btVector3 lo, hi, lo2, hi2;
-        shape->getAabb(owner_.SweptOf(*object).from, lo, hi);
-        shape->getAabb(object->getWorldTransform(), lo2, hi2);
-        lo.setMin(lo2);
-        hi.setMax(hi2);
+        btVector3 lo, hi;
+        SweptAabb(*object->getCollisionShape(), owner_.SweptOf(*object).from, object->getWorldTransform(), lo, hi);
         getBroadphase()->setAabb(object->getBroadphaseHandle(), lo - pad, hi + pad, getDispatcher());
     }
 }
@@ -177,7 +200,7 @@ World::World() {
     boxSphere_.m_swapped = true;
     dispatcher_.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox_);
     dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere_);
-    resized_.reserve(64);  // pieces shrinking away in one step, so that play allocates nothing for them
+    ReserveLists();
     // New pairs are found once per step, tree against tree, instead of one tree query per moved object:
     // about half the cost of a step full of bullets.
     broadphase_.m_deferedcollide = true;
@@ -187,6 +210,21 @@ World::World() {
     dynamics_->getPairCache()->setOverlapFilterCallback(&filter_);
     dynamics_->setForceUpdateAllAabbs(false);  // sleeping and static objects keep their boxes
     dynamics_->setGravity(ToBt(gravity_));
+}
+
+// Room for the busiest level (as the pools below), so that play allocates nothing for these lists; they are
+// cleared, never shrunk.
+void World::ReserveLists() {
+    constexpr size_t kColliders = 4096, kBodies = 2048, kContacts = 1024, kMovers = 1024;
+    colliders_.reserve(kColliders);
+    freeColliderSlots_.reserve(kColliders);
+    bodies_.reserve(kBodies);
+    freeBodySlots_.reserve(kBodies);
+    swept_.reserve(kMovers);
+    resized_.reserve(64);  // pieces shrinking away in one step
+    for (auto* list : {&found_, &contacts_, &merged_}) list->reserve(kContacts);
+    order_.reserve(kContacts);
+    pendingExits_.reserve(64);
 }
 
 World::~World() {
@@ -447,10 +485,15 @@ void World::RebuildBodyShape(Rigidbody& rb) {
     ApplySettings(rb, true);
 }
 
+// A kinematic body outside the Bullet world (its colliders are all triggers): nothing else applies.
+bool World::SettingsHeld(const Rigidbody& rb) {
+    const BodyState& b = *rb.state_;
+    return !b.inWorld && b.kinematic && rb.isKinematic;
+}
+
 void World::ApplySettings(Rigidbody& rb, bool force) {
     BodyState& b = *rb.state_;
-    // A kinematic body outside the Bullet world (its colliders are all triggers): nothing else applies.
-    if (!force && !b.inWorld && b.kinematic && rb.isKinematic) return;
+    if (!force && SettingsHeld(rb)) return;
     btRigidBody& body = *b.body;
     const float mass = std::max(rb.mass, 1e-6f);
     const int layer = rb.gameObject().layer();
@@ -519,8 +562,8 @@ void World::Sync(bool forStep) {
     }
     for (Rigidbody* rb : bodies_) {
         if (!rb) continue;
-        ApplySettings(*rb, false);
         BodyState& b = *rb->state_;
+        if (!SettingsHeld(*rb)) ApplySettings(*rb, false);
         if (!b.hasMovePosition && !b.hasMoveRotation) continue;
         Transform& t = rb->transform();
         if (b.hasMovePosition && b.hasMoveRotation) t.SetPositionAndRotation(b.movePosition, b.moveRotation);
@@ -543,6 +586,7 @@ void World::SyncCollider(Collider& c, bool forStep) {
     ColliderState& s = *c.state_;
     const Transform& t = c.transform();
     if (!s.dirty) s.dirty = c.Shape() != s.desc || c.center != s.center || c.isTrigger != s.trigger;
+    if (forStep && SlidOwnObject(c, s, t)) return;
     const bool partOfItsObjectsBody = !s.object && s.body && &c.gameObject() == &s.body->gameObject();
     btTransform frame;
     const bool moved = !s.dirty && t.version() != s.version;
@@ -589,6 +633,21 @@ void World::SyncCollider(Collider& c, bool forStep) {
         if (!s.object && s.body) s.body->state_->placed = s.body->state_->fresh = true;
         s.placed = false;
     }
+}
+
+// The step's sync of most movers (bullets, pickups on their way): an own object that slid since the last sync,
+// with its axes and layer as they were. It takes its new origin and is marked for the step; anything else goes
+// the general way.
+bool World::SlidOwnObject(const Collider& c, ColliderState& s, const Transform& t) {
+    if (!s.object || s.dirty || s.placed || t.version() == s.version || c.gameObject().layer() != s.layer) return false;
+    const glm::mat4& m = t.WorldMatrix();
+    if (glm::mat3(m) != s.axesSeen) return false;
+    s.version = t.version();
+    const glm::vec3 origin = c.center == glm::vec3(0) ? glm::vec3(m[3]) : glm::vec3(m * glm::vec4(c.center, 1));
+    s.object->setWorldTransform(btTransform(s.object->getWorldTransform().getBasis(), ToBt(origin)));
+    MarkStepMotion(*s.object, s.previous, s.fresh, s.kinematicMover, s.sweepSize);
+    s.fresh = s.movedSinceStep = false;
+    return true;
 }
 
 // Most movers only slide: while the world axes stay as they were, the rotation and scale are the ones found last

@@ -175,14 +175,17 @@ private:
         bool trigger;
     };
 
+    void ReserveLists();
     // Building and syncing (PhysicsWorld.cpp).
     void Build(Collider& c);
     void Detach(Collider& c);
     void RebuildBodyShape(Rigidbody& rb);
+    static bool SettingsHeld(const Rigidbody& rb);
     void ApplySettings(Rigidbody& rb, bool force);
     void AddToWorld(Rigidbody& rb);
     void RemoveFromWorld(Rigidbody& rb);
     void SyncCollider(Collider& c, bool forStep);
+    bool SlidOwnObject(const Collider& c, ColliderState& s, const Transform& t);
     btTransform MovedColliderFrame(Collider& c, ColliderState& s);
     bool Resize(Collider& c, const glm::vec3& scale);
     void ResizeBody(Rigidbody& rb);
