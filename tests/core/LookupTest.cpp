@@ -75,11 +75,12 @@ TEST(Lookup, RememberedCastsAgreeWithDynamicCast) {
     SceneObject* object = Make("object");
     std::vector<Component*> all = {object->AddComponent<Enemy>(), object->AddComponent<Crate>("crate"),
                                    object->AddComponent<Marker>("plain"), object->AddComponent<Component>()};
-    detail::CastTable<2> small;  // most of these types lie past its room and are cast directly
+    // Tables of one target type each, with room for two concrete types: the others are cast directly.
+    detail::CastTable<2> smallDamageable, smallCrate;
     for (int round = 0; round < 2; ++round) {
         for (Component* c : all) {
-            EXPECT_EQ(small.Cast<IDamageable>(c), dynamic_cast<IDamageable*>(c));
-            EXPECT_EQ(small.Cast<Crate>(c), dynamic_cast<Crate*>(c));
+            EXPECT_EQ(smallDamageable.Cast<IDamageable>(c), dynamic_cast<IDamageable*>(c));
+            EXPECT_EQ(smallCrate.Cast<Crate>(c), dynamic_cast<Crate*>(c));
             EXPECT_EQ(ComponentCast<IDamageable>(c), dynamic_cast<IDamageable*>(c));
             EXPECT_EQ(ComponentCast<Marker>(c), dynamic_cast<Marker*>(c));
             EXPECT_EQ(ComponentCast<Crate>(c), dynamic_cast<Crate*>(c));
