@@ -8,13 +8,13 @@ namespace engine {
 
 namespace detail {
 
-// Per target type: where the target sits inside each concrete component type, found by one dynamic_cast
+// For the target type T: where it sits inside each concrete component type, found by one dynamic_cast
 // the first time that concrete type is met. Later look-ups cost an index and a compare. The table is a fixed
 // array, zero until filled, so the first cast of a type allocates nothing in the middle of play; concrete
 // types past its room are cast directly.
-template <int kTypes> class CastTable {
+template <class T, int kTypes> class CastTable {
 public:
-    template <class T> T* Cast(Component* c) {
+    T* Cast(Component* c) {
         const int type = c->typeIndex();
         if (type >= kTypes) return dynamic_cast<T*>(c);
         Entry& entry = entries_[type];
@@ -45,8 +45,8 @@ template <class T> T* ComponentCast(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
     } else {
-        static detail::CastTable<detail::kCastTableTypes> table;
-        return c ? table.Cast<T>(c) : nullptr;
+        static detail::CastTable<T, detail::kCastTableTypes> table;
+        return c ? table.Cast(c) : nullptr;
     }
 }
 
