@@ -3,12 +3,14 @@
 // them: the menu and its store, the run, the end panel and the reload, with the record written at the game's
 // save points. Shared by the benchmarks that report the speed-up over real time.
 #include <sched.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/LevelLoop.h"
@@ -44,7 +46,9 @@ inline double CpuSeconds() {
 // A fresh data folder and the A/B answers the benchmarks play with; cleaned up when it goes.
 class BenchData {
 public:
-    explicit BenchData(const char* name) : dir_(std::filesystem::temp_directory_path() / name) {
+    // One folder per process: two benches running at once would otherwise share one record.
+    explicit BenchData(const char* name)
+        : dir_(std::filesystem::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()))) {
         std::filesystem::remove_all(dir_);
         BaseAssets::Defines::SetDataDirectory(dir_);
         engine::AbTest::SetOverride("Limit=no");

@@ -1,8 +1,9 @@
 // What a headless frame costs, side by side: the idle menu of the level scene, a frame of a level the
-// autopilot is playing, the speed-up over real time of every shipped level played in a row, and the heap
-// allocations per frame of play, and the physics layer's step against Bullet alone. Runs on one core.
-// Targets: menu under 10 us, play under 25 us, at least 2000x real time, no allocation per frame, physics
-// ratio under 1.3.
+// autopilot is playing, the speed-up over real time of every shipped level played in a row, the heap
+// allocations of 600 frames of steady play (the run's end, which saves and reports once, counted apart), and
+// the physics layer's step against Bullet alone. Runs on one core.
+// Targets: menu under 10 us, play under 25 us, at least 2000x real time, no allocation in steady play,
+// physics ratio under 1.3.
 #include <algorithm>
 #include <chrono>
 #include <string_view>
@@ -16,7 +17,7 @@ using BaseAssets::BA;
 
 namespace {
 
-constexpr int kMenuFrames = 3000, kRounds = 5, kMaxPlayFrames = 1200, kWarmUp = 120;
+constexpr int kMenuFrames = 3000, kRounds = 5, kMaxPlayFrames = 1200, kWarmUp = 120, kSteadyFrames = 600;
 
 double Microseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
@@ -47,7 +48,9 @@ bool Playing() { return BA::gameStatus == BA::GameStatus::Playing; }
 struct PlayFrames {
     double microseconds = 0;
     int frames = 0;
-    long allocations = 0;
+    int steadyFrames = 0;
+    long steadyAllocations = 0;  // the first kSteadyFrames frames, the run still going
+    long endAllocations = 0;     // from there to the run's end, which saves the record and reports once per run
 };
 
 // Frames of the run, from a moment after the start until the run ends, with the autopilot steering.
@@ -62,6 +65,10 @@ struct PlayFrames {
     double totalMs = 0;
     allocationCount = 0;
     for (; out.frames < kMaxPlayFrames && Playing(); ++out.frames) {
+        if (out.frames == kSteadyFrames) {
+            out.steadyFrames = out.frames;
+            out.steadyAllocations = allocationCount;
+        }
         const double start = bench_physics::ThreadMilliseconds();
         allocationCounting = true;
         loop.autopilot().Update();
@@ -69,7 +76,11 @@ struct PlayFrames {
         allocationCounting = false;
         totalMs += bench_physics::ThreadMilliseconds() - start;
     }
-    out.allocations = allocationCount;
+    if (out.steadyFrames == 0) {
+        out.steadyFrames = out.frames;
+        out.steadyAllocations = allocationCount;
+    }
+    out.endAllocations = allocationCount - out.steadyAllocations;
     out.microseconds = out.frames ? totalMs * 1000 / out.frames : 0;
     return out;
 }
@@ -101,8 +112,9 @@ int main(int argc, char** argv) {
     }
     std::optional<bench::LevelsRun> run;
     if (framesOnly) {
-        std::printf("idle menu frame: %.2f us, played level frame: %.2f us, allocations per frame: %.2f\n", menu,
-                    play.microseconds, play.frames ? static_cast<double>(play.allocations) / play.frames : 0.0);
+        std::printf("idle menu frame: %.2f us, played level frame: %.2f us, allocations in %d frames of play: %ld "
+                    "(%ld more to the run's end)\n",
+                    menu, play.microseconds, play.steadyFrames, play.steadyAllocations, play.endAllocations);
         return 0;
     }
     {
@@ -118,8 +130,8 @@ int main(int argc, char** argv) {
         "all levels, real time:   %8.0fx     (target: >= 2000x on one core; %zu levels, %.1f s of play, %.0f ms CPU, "
         "%.0f ms wall)\n",
         simulated / run->cpuSeconds, run->results.size(), simulated, run->cpuSeconds * 1000, run->wallSeconds * 1000);
-    std::printf("allocations per frame:   %8.2f       (target: 0; %ld in %d frames of play)\n",
-                play.frames ? static_cast<double>(play.allocations) / play.frames : 0.0, play.allocations, play.frames);
+    std::printf("allocations in play:     %8ld       (target: 0; in %d frames of level 1; %ld more to the run's end)\n",
+                play.steadyAllocations, play.steadyFrames, play.endAllocations);
     const bench_physics::PhysicsStepFigures physics = bench_physics::MeasurePhysicsStep(5);
     std::printf("physics step vs Bullet:  %8.2f       (target: < 1.3; %.3f ms against %.3f ms, same broadphase)\n",
                 physics.sameRatio, physics.oursMs, physics.sameMs);

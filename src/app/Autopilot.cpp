@@ -137,6 +137,7 @@ void Autopilot::InRun() {
     if (!scannedRunner_ || scannedRunner_.get() != PlayerManager::Instance.get()) {  // a new level's runner
         scannedRunner_ = PlayerManager::Instance.get();
         sight_.Scan();
+        ahead_.reserve(sight_.MostSightings());  // the looks of the run then fill it without growing it
         target_ = 0;
         decisionClock_ = 0;
     }

@@ -65,7 +65,8 @@ bool Counts(const Sighting& s, const RunnerView& runner) {
 
 float ChooseLane(const RunnerView& runner, const std::vector<Sighting>& ahead, float currentTarget) {
     const float lo = std::min(runner.minX, runner.maxX), hi = std::max(runner.minX, runner.maxX);
-    static thread_local std::vector<Counted> counted;  // kept for its capacity
+    static thread_local std::vector<Counted> counted;  // kept for its capacity, room for all of `ahead`'s
+    counted.reserve(ahead.capacity());
     CountAhead(runner, ahead, RowEnd(runner, ahead), counted);
     float best = std::clamp(currentTarget, lo, hi), bestScore = -1e30f;
     auto consider = [&](float x) {

@@ -95,6 +95,11 @@ void RoadSight::Scan() {
         if (auto* capsule = player->GetComponent<engine::CapsuleCollider>()) runnerRadius_ = capsule->radius;
 }
 
+size_t RoadSight::MostSightings() const {
+    return gates_.size() + doubleGuns_.size() + multiShots_.size() + hazards_.size() + coins_.size() +
+           breakables_.size() + blocks_.size();
+}
+
 bool RoadSight::Runner(RunnerView& out) const {
     PlayerManager* player = PlayerManager::Instance.get();
     SlideMovement* movement = player ? player->SlideMovement() : nullptr;

@@ -27,6 +27,8 @@ public:
     bool Runner(RunnerView& out) const;
     // What is on the road now, with moving hazards where they will be when the runner gets there.
     void Look(const RunnerView& runner, std::vector<Sighting>& out);
+    // The most sightings one look can give: one for each thing found by the last scan.
+    size_t MostSightings() const;
 
 private:
     struct Mover {

@@ -22,9 +22,14 @@ ENGINE_COMPONENT(PlayerTriggers, "PlayerTriggers") {}
 
 namespace {
 
+// More collectables than any one object carries.
+constexpr size_t kCollectablesPerObject = 8;
+
 SlideMovement* Movement() { return PlayerManager::Instance ? PlayerManager::Instance->SlideMovement() : nullptr; }
 
 }  // namespace
+
+void PlayerTriggers::OnCreate() { spareCollectables_.reserve(kCollectablesPerObject); }
 
 // Damage costs evolution points, whole points only.
 void PlayerTriggers::TakeDamage(float damage) {

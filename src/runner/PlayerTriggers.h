@@ -13,6 +13,7 @@ class PlayerTriggers : public engine::Component, public IDamageable, public IFor
 public:
     float lastGateCollectTime = 0;
 
+    void OnCreate() override;
     void TakeDamage(float damage) override;
     void OnForce(float flyDistance, float flySpeed) override;
     void OnForceEnded() override;
@@ -22,6 +23,7 @@ private:
     bool CollectAll(engine::SceneObject& other);
     bool Collect(const std::vector<ICollectable*>& collectables, bool isGate);
 
-    // Kept for its capacity; a collect that starts another one meanwhile gets a fresh list.
+    // Kept for its capacity, made when the runner comes up; a collect that starts another one meanwhile gets a
+    // fresh list.
     std::vector<ICollectable*> spareCollectables_;
 };

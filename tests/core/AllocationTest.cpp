@@ -25,6 +25,12 @@ public:
     }
 };
 
+class IMarked {
+public:
+    virtual ~IMarked() = default;
+};
+class Marked : public Component, public IMarked {};
+
 long AllocationsOf(const auto& action) {
     allocationCount = 0;
     allocationCounting = true;
@@ -76,4 +82,14 @@ TEST(Allocation, RoutinesStartedEveryFrameAllocateNothingOnceTheBusiestMomentHas
               }),
               0);
     EXPECT_GT(waiter->finished - finishedBefore, 6 * 110);  // all but those still waiting at either end
+}
+
+TEST(Allocation, FirstLookUpOfATypeAllocatesNothing) {
+    Engine engine;
+    SceneObject* object = SceneObject::Create("object");
+    auto* marked = object->AddComponent<Marked>();
+    object->AddComponent<Counter>();
+    IMarked* found = nullptr;
+    EXPECT_EQ(AllocationsOf([&] { found = object->GetComponent<IMarked>(); }), 0);
+    EXPECT_EQ(found, static_cast<IMarked*>(marked));
 }

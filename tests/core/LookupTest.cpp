@@ -75,8 +75,13 @@ TEST(Lookup, RememberedCastsAgreeWithDynamicCast) {
     SceneObject* object = Make("object");
     std::vector<Component*> all = {object->AddComponent<Enemy>(), object->AddComponent<Crate>("crate"),
                                    object->AddComponent<Marker>("plain"), object->AddComponent<Component>()};
+    // Tables with room for two concrete types: the others are cast directly.
+    detail::CastTable<IDamageable, 2> smallDamageable;
+    detail::CastTable<Crate, 2> smallCrate;
     for (int round = 0; round < 2; ++round) {
         for (Component* c : all) {
+            EXPECT_EQ(smallDamageable.Cast(c), dynamic_cast<IDamageable*>(c));
+            EXPECT_EQ(smallCrate.Cast(c), dynamic_cast<Crate*>(c));
             EXPECT_EQ(ComponentCast<IDamageable>(c), dynamic_cast<IDamageable*>(c));
             EXPECT_EQ(ComponentCast<Marker>(c), dynamic_cast<Marker*>(c));
             EXPECT_EQ(ComponentCast<Crate>(c), dynamic_cast<Crate*>(c));

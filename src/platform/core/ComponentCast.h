@@ -1,7 +1,6 @@
 #pragma once
-#include <cstddef>
+#include <cstdint>
 #include <type_traits>
-#include <vector>
 
 #include "platform/core/Component.h"
 
@@ -9,27 +8,35 @@ namespace engine {
 
 namespace detail {
 
-// Per target type: where the target sits inside each concrete component type, found by one dynamic_cast
-// the first time that concrete type is met. Later look-ups cost an index and a compare.
-class CastTable {
+// For the target type T: where it sits inside each concrete component type, found by one dynamic_cast
+// the first time that concrete type is met. Later look-ups cost an index and a compare. The table is a fixed
+// array, zero until filled, so the first cast of a type allocates nothing in the middle of play; concrete
+// types past its room are cast directly.
+template <class T, int kTypes> class CastTable {
 public:
-    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN, kNotA = PTRDIFF_MAX;
-
-    template <class T> T* Cast(Component* c) {
+    T* Cast(Component* c) {
         const int type = c->typeIndex();
-        if (type >= static_cast<int>(offsets_.size())) offsets_.resize(type + 1, kUnknown);
-        std::ptrdiff_t& offset = offsets_[type];
-        if (offset == kUnknown) offset = OffsetOf(c, dynamic_cast<T*>(c));
-        if (offset == kNotA) return nullptr;
-        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+        if (type >= kTypes) return dynamic_cast<T*>(c);
+        Entry& entry = entries_[type];
+        if (!entry.known) entry = Entry::Of(c, dynamic_cast<T*>(c));
+        if (entry.notA) return nullptr;
+        return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + entry.offset);
     }
 
 private:
-    static std::ptrdiff_t OffsetOf(Component* c, void* target) {
-        return target ? static_cast<char*>(target) - reinterpret_cast<char*>(c) : kNotA;
-    }
-    std::vector<std::ptrdiff_t> offsets_;
+    struct Entry {
+        std::int32_t offset = 0;
+        bool known = false, notA = false;
+        static Entry Of(Component* c, void* target) {
+            if (!target) return {0, true, true};
+            return {static_cast<std::int32_t>(static_cast<char*>(target) - reinterpret_cast<char*>(c)), true, false};
+        }
+    };
+    Entry entries_[kTypes];
 };
+
+// Room for every concrete component type the game and the engine define, with some to spare.
+inline constexpr int kCastTableTypes = 512;
 
 }  // namespace detail
 
@@ -38,8 +45,8 @@ template <class T> T* ComponentCast(Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return c;
     } else {
-        static detail::CastTable table;
-        return c ? table.Cast<T>(c) : nullptr;
+        static detail::CastTable<T, detail::kCastTableTypes> table;
+        return c ? table.Cast(c) : nullptr;
     }
 }
 

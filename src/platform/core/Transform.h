@@ -68,6 +68,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_; }
+    // Room for `count` children, for a container that gathers many objects during play.
+    void ReserveChildren(int count) { children_.reserve(static_cast<size_t>(count)); }
     // Descendant by path of names separated by '/', e.g. "pivot/front"; "name[2]" picks the third of that name.
     Transform* Find(std::string_view path) const;
     int GetSiblingIndex() const;

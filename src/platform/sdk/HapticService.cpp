@@ -26,12 +26,13 @@ const std::vector<HapticPulse>& HapticService::Pattern(HapticType type) {
     return patterns[index];
 }
 
+HapticService::HapticService() { history_.reserve(kHistory); }
 HapticService::~HapticService() { DetachDevices(); }
 
 void HapticService::Play(HapticType type) {
     if (type == HapticType::None || static_cast<int>(type) < 0 || type > HapticType::None) return;
+    if (history_.size() == kHistory) history_.erase(history_.begin());
     history_.push_back({type, Time::unscaledTimeAsDouble()});
-    if (history_.size() > kHistory) history_.pop_front();
     ++playCount_;
     if (!deviceAttached()) return;
     pending_ = Pattern(type);

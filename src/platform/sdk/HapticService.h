@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "platform/core/Subsystem.h"
@@ -34,6 +33,7 @@ public:
     static HapticService& Get();
     static const std::vector<HapticPulse>& Pattern(HapticType type);
 
+    HapticService();
     ~HapticService() override;
     void Play(HapticType type);
     // Opens SDL's game controllers (and haptic devices) and rumbles the first one found; false when
@@ -42,7 +42,7 @@ public:
     void DetachDevices();
     bool deviceAttached() const { return controller_ || haptic_; }
 
-    const std::deque<Played>& history() const { return history_; }
+    const std::vector<Played>& history() const { return history_; }
     int playCount() const { return playCount_; }
     int CountOf(HapticType type) const;
     void ClearHistory();
@@ -51,7 +51,7 @@ public:
 
 private:
     void Rumble(const HapticPulse& pulse);
-    std::deque<Played> history_;
+    std::vector<Played> history_;  // oldest first, its room made once
     int playCount_ = 0;
     std::vector<HapticPulse> pending_;  // the current pattern's pulses still to start
     double patternStart_ = 0;
