@@ -366,6 +366,7 @@ private:
 };
 
 // A scene is read again at every reload: its document is parsed again only when the file's text has changed.
+// The text is remembered by its length and hash rather than kept: the level scene's is 0.4 MB.
 class ParsedScenes {
 public:
     std::shared_ptr<const json> Get(const std::string& path) {
@@ -374,21 +375,23 @@ public:
             Log::Err(path, ": ", error);
             return nullptr;
         }
+        const size_t digest = std::hash<std::string>{}(text);
         Entry& cached = byPath_[path];
-        if (cached.doc && cached.text == text) return cached.doc;
+        if (cached.doc && cached.size == text.size() && cached.digest == digest) return cached.doc;
         json doc = ParseContentText(path, text);
         if (doc.is_null()) {
             byPath_.erase(path);
             return nullptr;
         }
-        cached.text = std::move(text);
+        cached.size = text.size();
+        cached.digest = digest;
         cached.doc = std::make_shared<const json>(std::move(doc));
         return cached.doc;
     }
 
 private:
     struct Entry {
-        std::string text;
+        size_t size = 0, digest = 0;
         std::shared_ptr<const json> doc;
     };
     std::unordered_map<std::string, Entry> byPath_;
