@@ -233,3 +233,77 @@ TEST(Transform, VersionGrowsWheneverTheWorldPlacementMayHaveChanged) {
     child.SetParent(nullptr);
     EXPECT_TRUE(changed());
 }
+
+namespace {
+// The world matrix as the whole chain of local placements gives it, built from nothing.
+glm::mat4 FullWorld(const Transform& t) {
+    glm::mat4 local = glm::mat4_cast(t.localRotation());
+    for (int axis = 0; axis < 3; ++axis) local[axis] *= t.localScale()[axis];
+    local[3] = glm::vec4(t.localPosition(), 1);
+    return t.parent() ? FullWorld(*t.parent()) * local : local;
+}
+}  // namespace
+
+// A transform that only slid keeps its axes and works out its new origin alone; whatever came before or
+// after the slide, the matrix it gives is the full product, bit for bit.
+TEST(Transform, AMatrixRebuiltAfterASlideIsTheFullProduct) {
+    struct Chain {
+        Transform *root, *mid, *leaf;
+    };
+    const struct {
+        const char* name;
+        void (*change)(Chain&);
+    } cases[] = {
+        {"leaf slides", [](Chain& c) { c.leaf->SetLocalPosition({0.3f, -1.7f, 2.9f}); }},
+        {"leaf slides twice unread", [](Chain& c) {
+             c.leaf->SetLocalPosition({1, 2, 3});
+             c.leaf->SetLocalPosition({0.1f, 0.2f, 0.7f});
+         }},
+        {"leaf slides, then turns", [](Chain& c) {
+             c.leaf->SetLocalPosition({1, 2, 3});
+             c.leaf->SetLocalEulerAngles({10, 20, 30});
+         }},
+        {"leaf turns, then slides", [](Chain& c) {
+             c.leaf->SetLocalEulerAngles({10, 20, 30});
+             c.leaf->SetLocalPosition({1, 2, 3});
+         }},
+        {"leaf slides, then its parent turns", [](Chain& c) {
+             c.leaf->SetLocalPosition({1, 2, 3});
+             c.mid->SetLocalEulerAngles({0, 45, 0});
+         }},
+        {"leaf slides, is read, then the root grows", [](Chain& c) {
+             c.leaf->SetLocalPosition({1, 2, 3});
+             c.leaf->WorldMatrix();
+             c.root->SetLocalScale({3, 0.5f, 2});
+         }},
+        {"parent slides, then leaf slides", [](Chain& c) {
+             c.mid->SetLocalPosition({-4, 0, 1});
+             c.leaf->SetLocalPosition({1, 2, 3});
+         }},
+        {"leaf slides, then moves to the root", [](Chain& c) {
+             c.leaf->SetLocalPosition({1, 2, 3});
+             c.leaf->SetParent(c.root, false);
+         }},
+        {"leaf slides as a root", [](Chain& c) {
+             c.leaf->SetParent(nullptr, true);
+             c.leaf->WorldMatrix();
+             c.leaf->SetLocalPosition({5, 6, 7});
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Engine engine;
+        Chain c{&Make("root"), nullptr, nullptr};
+        c.mid = &Make("mid", c.root);
+        c.leaf = &Make("leaf", c.mid);
+        c.root->SetLocalPositionAndRotation({1, 2, 3}, EulerToQuat({0, 37, 0}));
+        c.root->SetLocalScale({1.5f, 2, 0.75f});
+        c.mid->SetLocalPositionAndRotation({0.5f, -2, 4}, EulerToQuat({15, 0, 70}));
+        c.leaf->SetLocalPositionAndRotation({2, 0, -1}, EulerToQuat({0, 0, 12}));
+        c.leaf->WorldMatrix();  // clean, as between two frames
+        test.change(c);
+        const glm::mat4 expected = FullWorld(*c.leaf), actual = c.leaf->WorldMatrix();
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row) EXPECT_EQ(actual[col][row], expected[col][row]) << col << "," << row;
+    }
+}

@@ -17,15 +17,26 @@ const std::string& Transform::name() const { return owner_->name(); }
 // and were counted when it became so: reading any of their placements cleans the chain above them again.
 void Transform::MarkDirty() {
     ++version_;
+    onlyMoved_ = false;
     if (dirty_) return;
     dirty_ = true;
+    for (Transform* child : children_) child->MarkDirty();
+}
+
+// As MarkDirty, but a transform that was clean keeps its world axes: only its own position changed, and
+// its parents are clean too (the descendants of a dirty transform are dirty).
+void Transform::MarkMoved() {
+    ++version_;
+    if (dirty_) return;
+    dirty_ = true;
+    onlyMoved_ = true;
     for (Transform* child : children_) child->MarkDirty();
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     localPosition_ = p;
     CountMove();
-    MarkDirty();
+    MarkMoved();
 }
 void Transform::SetLocalRotation(const glm::quat& q) {
     localRotation_ = glm::normalize(q);
@@ -43,7 +54,16 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat&
 }
 
 const glm::mat4& Transform::WorldMatrix() const {
-    if (dirty_) {
+    if (dirty_ && onlyMoved_) {
+        // Most moves only slide: the axes stay, and the origin is worked out as the full product does it.
+        if (parent_) {
+            const glm::mat4& p = parent_->WorldMatrix();
+            world_[3] = p[0] * localPosition_.x + p[1] * localPosition_.y + p[2] * localPosition_.z + p[3] * 1.0f;
+        } else {
+            world_[3] = glm::vec4(localPosition_, 1);
+        }
+        dirty_ = onlyMoved_ = false;
+    } else if (dirty_) {
         glm::mat4 local = glm::mat4_cast(localRotation_);
         local[0] *= localScale_.x;
         local[1] *= localScale_.y;

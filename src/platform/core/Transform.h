@@ -93,6 +93,7 @@ private:
     friend class SceneObject;
     friend class Engine;
     void MarkDirty();
+    void MarkMoved();
     void CountMove() {
         if (watched_) ++watchedMoves_;
     }
@@ -107,6 +108,7 @@ private:
     glm::vec3 localScale_{1};
     mutable glm::mat4 world_{1};
     mutable bool dirty_ = true;
+    mutable bool onlyMoved_ = false;  // dirty, and only its own position changed since the world matrix was built
     bool watched_ = false;
     uint64_t version_ = 1;
     static inline uint64_t hierarchyVersion_ = 1;
