@@ -635,6 +635,15 @@ void World::SyncCollider(Collider& c, bool forStep) {
     }
 }
 
+namespace {
+// An own object's frame after a slide: its basis as it was, its origin where the world matrix now puts the
+// collider's centre.
+btTransform SlidFrame(const Collider& c, const btCollisionObject& object, const glm::mat4& m) {
+    const glm::vec3 origin = c.center == glm::vec3(0) ? glm::vec3(m[3]) : glm::vec3(m * glm::vec4(c.center, 1));
+    return btTransform(object.getWorldTransform().getBasis(), ToBt(origin));
+}
+}  // namespace
+
 // The step's sync of most movers (bullets, pickups on their way): an own object that slid since the last sync,
 // with its axes and layer as they were. It takes its new origin and is marked for the step; anything else goes
 // the general way.
@@ -643,8 +652,7 @@ bool World::SlidOwnObject(const Collider& c, ColliderState& s, const Transform& 
     const glm::mat4& m = t.WorldMatrix();
     if (glm::mat3(m) != s.axesSeen) return false;
     s.version = t.version();
-    const glm::vec3 origin = c.center == glm::vec3(0) ? glm::vec3(m[3]) : glm::vec3(m * glm::vec4(c.center, 1));
-    s.object->setWorldTransform(btTransform(s.object->getWorldTransform().getBasis(), ToBt(origin)));
+    s.object->setWorldTransform(SlidFrame(c, *s.object, m));
     MarkStepMotion(*s.object, s.previous, s.fresh, s.kinematicMover, s.sweepSize);
     s.fresh = s.movedSinceStep = false;
     return true;
@@ -655,10 +663,7 @@ bool World::SlidOwnObject(const Collider& c, ColliderState& s, const Transform& 
 btTransform World::MovedColliderFrame(Collider& c, ColliderState& s) {
     const glm::mat4& m = c.transform().WorldMatrix();
     const glm::mat3 axes(m);
-    if (axes == s.axesSeen && s.object) {
-        const glm::vec3 origin = c.center == glm::vec3(0) ? glm::vec3(m[3]) : glm::vec3(m * glm::vec4(c.center, 1));
-        return btTransform(s.object->getWorldTransform().getBasis(), ToBt(origin));
-    }
+    if (axes == s.axesSeen && s.object) return SlidFrame(c, *s.object, m);
     s.axesSeen = axes;
     glm::vec3 scale;
     const btTransform frame = ColliderFrame(c, &scale);
