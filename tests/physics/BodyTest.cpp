@@ -57,6 +57,23 @@ TEST_F(BodyTest, DynamicBodyFallsLandsOnceAndRestsWithoutStaysUntilWoken) {
     EXPECT_GT(c.relativeVelocity.y, 1.0f) << "the ground comes up at the falling crate";
 }
 
+// A sleeping pair keeps its contact without Bullet looking at it again, until either side changes.
+TEST_F(BodyTest, ARestingContactEndsWhenTheSupportMovesToALayerTheBodyIgnores) {
+    constexpr int kCrates = 8, kGhosts = 9;
+    physics().IgnoreLayerCollision(kCrates, kGhosts);
+    SceneObject* platform = Box("platform", {0, -0.5f, 0}, {40, 1, 40}, false, Body::Kinematic);
+    SceneObject* crate = Box("crate", {0, 0.5f, 0}, {1, 1, 1}, false, Body::Dynamic);
+    crate->SetLayer(kCrates);
+    Record(crate, "C");
+    Step(240);
+    ASSERT_TRUE(crate->GetComponent<Rigidbody>()->IsSleeping());
+    Step(5);
+    EXPECT_EQ(Changes(), (std::vector<std::string>{"C CollisionEnter platform"})) << "held while both sleep";
+    platform->SetLayer(kGhosts);
+    Step();
+    EXPECT_EQ(Count("C CollisionExit platform"), 1);
+}
+
 TEST_F(BodyTest, KinematicBodyIgnoresGravityAndForcesFollowsItsTransformAndCanBeToggled) {
     Ground();
     SceneObject* crate = Box("crate", {0, 3, 0}, {1, 1, 1}, false, Body::Kinematic);

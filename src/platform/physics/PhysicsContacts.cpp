@@ -27,6 +27,10 @@ void TargetsOf(const Collider& c, Ref<SceneObject> out[2]) {
     out[1] = raw[1];
 }
 
+// Asleep through this step: Bullet did not touch a pair of two such objects, so its contact points are the ones
+// the last scan read.
+bool Held(const btCollisionObject* o) { return o && (o->getUserIndex() & kStill) && !o->isActive(); }
+
 void CallTrigger(Component& c, Phase phase, Collider* other) {
     switch (phase) {
         case Phase::Enter: c.OnTriggerEnter(other); break;
@@ -94,6 +98,12 @@ Collider* World::ColliderOf(const btCollisionObject* object, int child) {
     return child >= 0 && child < static_cast<int>(parts.size()) ? parts[static_cast<size_t>(child)] : nullptr;
 }
 
+const btCollisionObject* World::ObjectOf(const Collider& c) {
+    const ColliderState& s = *c.state_;
+    if (s.object) return s.object.get();
+    return s.body ? s.body->state_->body.get() : nullptr;
+}
+
 // ---------------------------------------------------------------- finding
 
 void World::ScanContacts() {
@@ -103,6 +113,7 @@ void World::ScanContacts() {
         btBroadphasePair& pair = pairs[i];
         auto* o0 = static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         auto* o1 = static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (Held(o0) && Held(o1)) continue;  // the merge keeps what it touched
         const int any = o0->getUserIndex() | o1->getUserIndex();
         const bool trigger = any & kTrigger;
         const size_t before = found_.size();
@@ -201,6 +212,7 @@ bool World::SweepPair(btCollisionObject* o0, btCollisionObject* o1) {
     }
     Contact proto;
     proto.count = 1;
+    proto.swept = true;
     proto.points[0] = {ToGlm(result.point), ToGlm(result.normal), 0};
     proto.velocityA = VelocityOf(mover);
     proto.velocityB = VelocityOf(other);
@@ -246,8 +258,10 @@ void World::MergeContacts() {
         const bool oldOnly = j >= order_.size() || (i < contacts_.size() && contacts_[i].key < order_[j].first);
         const bool newOnly = !oldOnly && (i >= contacts_.size() || order_[j].first < contacts_[i].key);
         if (oldOnly) {
-            merged_.push_back(contacts_[i++]);
-            merged_.back().state = Contact::State::Exiting;
+            Contact& old = merged_.emplace_back(contacts_[i++]);
+            // Bullet's points of a pair that slept through the step were not looked at again: they still touch.
+            old.resting = !old.swept && Held(ObjectOf(*old.a)) && Held(ObjectOf(*old.b));
+            old.state = old.resting ? Contact::State::Touching : Contact::State::Exiting;
             continue;
         }
         merged_.push_back(found_[order_[j++].second]);

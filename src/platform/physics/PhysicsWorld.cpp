@@ -153,7 +153,11 @@ void DynamicsWorld::updateAabbs() {
     const btVector3 pad(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     for (int i = 0; i < m_collisionObjects.size(); ++i) {
         btCollisionObject* object = m_collisionObjects[i];
-        if (!object->isActive()) continue;
+        const int flags = object->getUserIndex();
+        const bool active = object->isActive();
+        if (const bool still = !active && !(flags & kResized); still != static_cast<bool>(flags & kStill))
+            object->setUserIndex(flags ^ kStill);
+        if (!active) continue;
         if (!(object->getUserIndex() & kSwept)) {
             updateSingleAabb(object);
             continue;
@@ -520,7 +524,9 @@ void World::ApplySettings(Rigidbody& rb, bool force) {
         body.setUserIndex2(static_cast<int>(b.slot) + 1);
         body.setUserIndex3(layer);
         AddToWorld(rb);
+        // Awake for a step either way: its pairs are new and must be tested, even against sleeping ones.
         if (!b.kinematic) body.activate(true);
+        else b.fresh = true;
     }
     if (readd || rb.useGravity != b.gravity) {
         b.gravity = rb.useGravity;

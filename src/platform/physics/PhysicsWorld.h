@@ -30,6 +30,7 @@ enum ObjectFlag : int {
     kSwept = 16,       // moved far this step: its contacts along the way are looked for
     kBodyObject = 32,  // a btRigidBody (else an own object of one collider)
     kResized = 64,     // its shape changed size in place: its contact points from before are stale
+    kStill = 128,      // asleep, and not resized, when this step's pairs were tested: Bullet left them alone
     kFlagBits = 0xFF,  // above them: the index + 1 of a swept object's entry in World::swept_
 };
 
@@ -94,6 +95,7 @@ struct Contact {
     bool dead = false;     // dropped by a collider leaving the world; never read its colliders again
     bool entered = false;  // entered in this step's delivery (gets no stay this step)
     bool resting = false;  // both sides asleep or static: the contact holds, but no stays are sent
+    bool swept = false;    // found along a mover's path, not among Bullet's contact points
     int count = 0;
     ContactPoint points[Collision::kMaxContacts];  // normals towards a
     glm::vec3 impulse{0};                          // towards a
@@ -158,6 +160,7 @@ public:
     int Overlap(btCollisionShape& shape, const btTransform& at, uint32_t mask, bool triggers, std::span<Collider*> out);
     // The collider behind a Bullet object (and compound child), or null for a placeholder.
     static Collider* ColliderOf(const btCollisionObject* object, int child);
+    static const btCollisionObject* ObjectOf(const Collider& c);  // its own object or its body's; null if none
     static bool InLayerMask(const Collider& c, uint32_t mask);
     static glm::vec3 VelocityOf(const btCollisionObject* object);
     // Every hit of the last ray or sphere query, nearest first.
