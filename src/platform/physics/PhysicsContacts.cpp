@@ -64,21 +64,26 @@ Collision MakeCollision(Collider* other, const Contact* contact, bool selfIsA) {
     return col;
 }
 
-// Tells every component of `targets` about `other`, stopping as soon as either collider is destroyed.
-void DeliverSide(SceneObject* const* targets, const Ref<Collider>& self, const Ref<Collider>& other, bool trigger,
-                 Phase phase, const Contact* contact, bool selfIsA) {
-    if (!self || !other) return;
-    Collision collision;
-    if (!trigger) collision = MakeCollision(other.get(), contact, selfIsA);
+// Calls `call` on every component of `targets`, stopping as soon as either collider is destroyed.
+template <class Call>
+void Broadcast(SceneObject* const* targets, const Ref<Collider>& self, const Ref<Collider>& other, const Call& call) {
     for (int i = 0; i < 2; ++i) {
         SceneObject* target = targets[i];
         if (!target) continue;
-        for (size_t k = 0; self && other && k < target->components().size(); ++k) {
-            Component& c = *target->components()[k];
-            if (trigger) CallTrigger(c, phase, other.get());
-            else CallCollision(c, phase, collision);
-        }
+        for (size_t k = 0; self && other && k < target->components().size(); ++k) call(*target->components()[k]);
     }
+}
+
+// Tells every component of `targets` about `other`.
+void DeliverSide(SceneObject* const* targets, const Ref<Collider>& self, const Ref<Collider>& other, bool trigger,
+                 Phase phase, const Contact* contact, bool selfIsA) {
+    if (!self || !other) return;
+    if (trigger) {
+        Broadcast(targets, self, other, [&](Component& c) { CallTrigger(c, phase, other.get()); });
+        return;
+    }
+    const Collision collision = MakeCollision(other.get(), contact, selfIsA);
+    Broadcast(targets, self, other, [&](Component& c) { CallCollision(c, phase, collision); });
 }
 
 }  // namespace
