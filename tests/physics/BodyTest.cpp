@@ -226,6 +226,37 @@ TEST_F(BodyTest, ColliderChangesTakeEffectAtTheNextStep) {
     EXPECT_EQ(Count("C TriggerExit runner"), 1);
 }
 
+// Each of a capsule's fields reaches the coin beside it from the next step.
+TEST_F(BodyTest, ACapsuleTakesANewRadiusHeightOrAxisAtTheNextStep) {
+    struct Row {
+        const char* field;
+        glm::vec3 coinAt;
+        void (*change)(CapsuleCollider&);
+    };
+    const Row rows[] = {
+        {"height", {0, 1.4f, 0}, [](CapsuleCollider& c) { c.height = 3; }},
+        {"radius", {0.8f, 0, 0}, [](CapsuleCollider& c) { c.radius = 0.6f; }},
+        {"direction", {1.2f, 0, 0}, [](CapsuleCollider& c) { c.direction = 0; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.field);
+        SceneObject* runner = Make("runner", {0, 0, 0}, Body::Kinematic);
+        auto* capsule = runner->AddComponent<CapsuleCollider>();
+        capsule->radius = 0.2f;  // along y from -1 to 1
+        SceneObject* coin = Sphere("coin", row.coinAt, 0.3f, true);
+        Record(coin, "C");
+        Step();
+        EXPECT_TRUE(events.empty());
+        row.change(*capsule);
+        Step();
+        EXPECT_EQ(Count("C TriggerEnter runner"), 1);
+        SceneObject::Destroy(runner);
+        SceneObject::Destroy(coin);
+        Step();
+        events.clear();
+    }
+}
+
 // Pieces shrink away frame by frame: a body's shape and a resting trigger follow their scale where they are.
 TEST_F(BodyTest, ScalingABodyOrAStaticTriggerResizesItsShapeInPlace) {
     Ground();

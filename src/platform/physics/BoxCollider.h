@@ -3,7 +3,7 @@
 
 namespace engine {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
 public:
     glm::vec3 size{1};
     detail::ShapeDesc Shape() const override { return {.kind = detail::ShapeDesc::Kind::Box, .size = size}; }

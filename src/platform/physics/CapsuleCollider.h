@@ -4,7 +4,7 @@
 namespace engine {
 
 // A capsule along a local axis; `height` is its whole length, caps included.
-class CapsuleCollider : public Collider {
+class CapsuleCollider final : public Collider {
 public:
     float radius = 0.5f;
     float height = 2;

@@ -6,6 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
 
 namespace engine::detail {
 
@@ -35,6 +38,20 @@ btTransform ColliderFrame(const Collider& c, glm::vec3* scale = nullptr) {
     btTransform frame = FrameOf(c.transform(), scale);
     if (c.center != glm::vec3(0)) frame.setOrigin(ToBt(c.transform().TransformPoint(c.center)));
     return frame;
+}
+
+// As `c.Shape() != seen` for a collider built as `seen`, without the virtual call on every collider every step:
+// each kind of shape is one final class.
+bool ShapeChanged(const Collider& c, const ShapeDesc& seen) {
+    switch (seen.kind) {
+        case ShapeDesc::Kind::Box: return static_cast<const BoxCollider&>(c).size != seen.size;
+        case ShapeDesc::Kind::Sphere: return static_cast<const SphereCollider&>(c).radius != seen.radius;
+        case ShapeDesc::Kind::Capsule: {
+            const auto& capsule = static_cast<const CapsuleCollider&>(c);
+            return capsule.radius != seen.radius || capsule.height != seen.height || capsule.direction != seen.axis;
+        }
+    }
+    return true;
 }
 
 bool SameScale(const glm::vec3& a, const glm::vec3& b) {
@@ -591,7 +608,7 @@ void World::Sync(bool forStep) {
 void World::SyncCollider(Collider& c, bool forStep) {
     ColliderState& s = *c.state_;
     const Transform& t = c.transform();
-    if (!s.dirty) s.dirty = c.Shape() != s.desc || c.center != s.center || c.isTrigger != s.trigger;
+    if (!s.dirty) s.dirty = ShapeChanged(c, s.desc) || c.center != s.center || c.isTrigger != s.trigger;
     if (forStep && SlidOwnObject(c, s, t)) return;
     const bool partOfItsObjectsBody = !s.object && s.body && &c.gameObject() == &s.body->gameObject();
     btTransform frame;
@@ -682,7 +699,7 @@ btTransform World::MovedColliderFrame(Collider& c, ColliderState& s) {
 // here only when it is the body's whole shape and sits at the body's origin, so the body's frame stays as it is.
 bool World::Resize(Collider& c, const glm::vec3& scale) {
     ColliderState& s = *c.state_;
-    if (c.Shape() != s.desc || c.center != s.center || c.isTrigger != s.trigger) return false;
+    if (ShapeChanged(c, s.desc) || c.center != s.center || c.isTrigger != s.trigger) return false;
     Rigidbody* owner = s.object ? nullptr : s.body;
     if (!s.object && !(owner && owner->state_->body->getCollisionShape() == s.shape.get() && c.center == glm::vec3(0)))
         return false;

@@ -3,7 +3,7 @@
 
 namespace engine {
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
 public:
     float radius = 0.5f;
     detail::ShapeDesc Shape() const override { return {.kind = detail::ShapeDesc::Kind::Sphere, .radius = radius}; }
