@@ -246,6 +246,7 @@ glm::mat4 FullWorld(const Transform& t) {
 
 // A transform that only slid keeps its axes and works out its new origin alone; whatever came before or
 // after the slide, the matrix it gives is the full product, bit for bit.
+// And the axes version moves whenever the world axes do, but not for a slide of the transform alone.
 TEST(Transform, AMatrixRebuiltAfterASlideIsTheFullProduct) {
     struct Chain {
         Transform *root, *mid, *leaf;
@@ -253,12 +254,13 @@ TEST(Transform, AMatrixRebuiltAfterASlideIsTheFullProduct) {
     const struct {
         const char* name;
         void (*change)(Chain&);
+        bool onlySlides = false;
     } cases[] = {
-        {"leaf slides", [](Chain& c) { c.leaf->SetLocalPosition({0.3f, -1.7f, 2.9f}); }},
+        {"leaf slides", [](Chain& c) { c.leaf->SetLocalPosition({0.3f, -1.7f, 2.9f}); }, true},
         {"leaf slides twice unread", [](Chain& c) {
              c.leaf->SetLocalPosition({1, 2, 3});
              c.leaf->SetLocalPosition({0.1f, 0.2f, 0.7f});
-         }},
+         }, true},
         {"leaf slides, then turns", [](Chain& c) {
              c.leaf->SetLocalPosition({1, 2, 3});
              c.leaf->SetLocalEulerAngles({10, 20, 30});
@@ -300,10 +302,13 @@ TEST(Transform, AMatrixRebuiltAfterASlideIsTheFullProduct) {
         c.root->SetLocalScale({1.5f, 2, 0.75f});
         c.mid->SetLocalPositionAndRotation({0.5f, -2, 4}, EulerToQuat({15, 0, 70}));
         c.leaf->SetLocalPositionAndRotation({2, 0, -1}, EulerToQuat({0, 0, 12}));
-        c.leaf->WorldMatrix();  // clean, as between two frames
+        const glm::mat3 axesBefore(c.leaf->WorldMatrix());  // clean, as between two frames
+        const uint64_t axesVersionBefore = c.leaf->axesVersion();
         test.change(c);
         const glm::mat4 expected = FullWorld(*c.leaf), actual = c.leaf->WorldMatrix();
         for (int col = 0; col < 4; ++col)
             for (int row = 0; row < 4; ++row) EXPECT_EQ(actual[col][row], expected[col][row]) << col << "," << row;
+        EXPECT_EQ(c.leaf->axesVersion() == axesVersionBefore, test.onlySlides) << "the axes version after it";
+        EXPECT_TRUE(glm::mat3(actual) == axesBefore || !test.onlySlides) << "the axes turned in a slide";
     }
 }

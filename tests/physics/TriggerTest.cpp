@@ -167,6 +167,21 @@ TEST_F(TriggerTest, AChangeMadeWhileSlidingTakesEffectInThatStep) {
     }
 }
 
+// A long bar beside the gate, turned across it in a step in which it also slides.
+TEST_F(TriggerTest, ATurnMadeWhileSlidingTakesEffectInThatStep) {
+    SceneObject* bar = Box("bar", {0, 0, 2}, {3, 0.2f, 0.2f}, true, Body::Kinematic);
+    Record(bar, "R");
+    for (int i = 1; i <= 3; ++i) {
+        bar->transform().SetPosition({0, 0.01f * static_cast<float>(i), 2});
+        Step();
+    }
+    EXPECT_TRUE(events.empty());
+    bar->transform().SetPosition({0, 0.04f, 2});
+    bar->transform().SetRotation(glm::angleAxis(glm::half_pi<float>(), glm::vec3(0, 1, 0)));
+    Step();
+    EXPECT_EQ(Count("R TriggerEnter gate"), 1);
+}
+
 TEST_F(TriggerTest, CallbacksReachEveryComponentAndTheBodyObjectOfAChildCollider) {
     // A runner: the body on the root, the trigger on a child; both objects and all their components hear.
     SceneObject* runner = Make("runner", {5, 0, 0}, Body::Kinematic);

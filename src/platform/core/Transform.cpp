@@ -17,6 +17,7 @@ const std::string& Transform::name() const { return owner_->name(); }
 // and were counted when it became so: reading any of their placements cleans the chain above them again.
 void Transform::MarkDirty() {
     ++version_;
+    ++axesVersion_;
     onlyMoved_ = false;
     if (dirty_) return;
     dirty_ = true;

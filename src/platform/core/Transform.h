@@ -82,6 +82,8 @@ public:
 
     // Increases whenever the world placement may have changed (read by physics and rendering).
     uint64_t version() const { return version_; }
+    // Increases whenever the world axes (rotation and scale) may have changed: not when it only slid itself.
+    uint64_t axesVersion() const { return axesVersion_; }
     // Increases whenever any transform gets or loses a parent.
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
     // Asks for this transform's local position changes to be counted in watchedMoves() from now on (the
@@ -111,6 +113,7 @@ private:
     mutable bool onlyMoved_ = false;  // dirty, and only its own position changed since the world matrix was built
     bool watched_ = false;
     uint64_t version_ = 1;
+    uint64_t axesVersion_ = 1;
     static inline uint64_t hierarchyVersion_ = 1;
     static inline uint64_t watchedMoves_ = 0;
 };

@@ -426,6 +426,7 @@ void World::Build(Collider& c) {
     s.trigger = c.isTrigger;
     ColliderFrame(c, &s.scale);
     s.axesSeen = glm::mat3(t.WorldMatrix());
+    s.axesVersion = t.axesVersion();
     s.layer = c.gameObject().layer();
     s.version = t.version();
     s.shape = MakeShape(s.desc, s.scale, s.sweepSize);
@@ -671,9 +672,10 @@ btTransform SlidFrame(const Collider& c, const btCollisionObject& object, const 
 // with its axes and layer as they were. It takes its new origin and is marked for the step; anything else goes
 // the general way.
 bool World::SlidOwnObject(const Collider& c, ColliderState& s, const Transform& t) {
-    if (!s.object || s.dirty || s.placed || t.version() == s.version || c.gameObject().layer() != s.layer) return false;
+    if (!s.object || s.dirty || s.placed || t.version() == s.version || t.axesVersion() != s.axesVersion ||
+        c.gameObject().layer() != s.layer)
+        return false;
     const glm::mat4& m = t.WorldMatrix();
-    if (glm::mat3(m) != s.axesSeen) return false;
     s.version = t.version();
     s.object->setWorldTransform(SlidFrame(c, *s.object, m));
     MarkStepMotion(*s.object, s.previous, s.fresh, s.kinematicMover, s.sweepSize);
@@ -684,8 +686,10 @@ bool World::SlidOwnObject(const Collider& c, ColliderState& s, const Transform& 
 // Most movers only slide: while the world axes stay as they were, the rotation and scale are the ones found last
 // time, and only the origin is new.
 btTransform World::MovedColliderFrame(Collider& c, ColliderState& s) {
-    const glm::mat4& m = c.transform().WorldMatrix();
+    const Transform& t = c.transform();
+    const glm::mat4& m = t.WorldMatrix();
     const glm::mat3 axes(m);
+    s.axesVersion = t.axesVersion();
     if (axes == s.axesSeen && s.object) return SlidFrame(c, *s.object, m);
     s.axesSeen = axes;
     glm::vec3 scale;

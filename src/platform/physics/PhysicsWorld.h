@@ -55,6 +55,7 @@ struct ColliderState {
     bool kinematicMover = false;  // moves with a kinematic body: swept when it goes far in a step
     float sweepSize = 0;
     glm::mat3 axesSeen{0};  // the world matrix's axes when its frame was last worked out in full
+    uint64_t axesVersion = 0;  // the transform's axes version when they were last found to be axesSeen
 };
 
 struct BodyState {
