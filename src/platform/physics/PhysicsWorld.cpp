@@ -175,7 +175,7 @@ void DynamicsWorld::updateAabbs() {
         if (const bool still = !active && !(flags & kResized); still != static_cast<bool>(flags & kStill))
             object->setUserIndex(flags ^ kStill);
         if (!active) continue;
-        if (!(object->getUserIndex() & kSwept)) {
+        if (!(flags & kSwept)) {
             updateSingleAabb(object);
             continue;
         }
