@@ -30,7 +30,6 @@ void FadeScript::Begin(bool fadeToBlack, std::function<void()> onDone) {
     if (engine::Image* img = image.get()) {
         img->color = colorFrom;
         img->raycastTarget = true;
-        img->SetEnabled(true);
     }
     time = 0;
     animate = true;
@@ -46,11 +45,7 @@ void FadeScript::OnFixedUpdate() {
     if (time >= fadeTime) {
         time = 0;
         animate = false;
-        if (engine::Image* img = image.get()) {
-            img->raycastTarget = false;
-            // A cleared screen is not drawn: a see-through quad over the whole screen still costs its fill.
-            if (colorTo.a <= 0) img->SetEnabled(false);
-        }
+        if (engine::Image* img = image.get()) img->raycastTarget = false;
         auto done = std::move(action);
         action = nullptr;
         if (done) done();

@@ -289,22 +289,6 @@ TEST_F(Flow, FadeCompletesOnTheNineteenthStep) {
     EXPECT_FALSE(fade->animate);
 }
 
-TEST_F(Flow, AClearedFadeTurnsItsImageOffUntilTheNextFadeToBlack) {
-    SceneObject* o = SceneObject::Create("Fade");
-    auto* image = o->AddComponent<engine::Image>();
-    o->AddComponent<FadeScript>();
-    BA::Settings->otherSettings.fadeTime = 0.1f;
-    engine.Step(0);  // starts with a fade from black
-    EXPECT_TRUE(image->enabled()) << "black while it clears";
-    for (int i = 0; i < 6; ++i) engine.Step(0.02);
-    EXPECT_FALSE(image->enabled());
-    FadeScript::StartFade(true, {});
-    EXPECT_TRUE(image->enabled()) << "covers the screen from the first step of a fade to black";
-    for (int i = 0; i < 6; ++i) engine.Step(0.02);
-    EXPECT_TRUE(image->enabled());
-    EXPECT_FLOAT_EQ(image->color.a, 1);
-}
-
 TEST_F(Flow, SceneIndexFollowsTheLevelSequence) {
     engine.buildScenes().assign(25, "scene");
     BA::Settings->loopStart = 3;
